@@ -1,0 +1,29 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string_view>
+#include <utility>
+
+namespace hedgerow {
+
+/// Debug lines are dropped unless this is switched on.
+void set_verbose(bool verbose);
+/// How many errors the process has logged.
+int errors_logged();
+
+void write_debug_line(std::string_view line);
+void write_error_line(std::string_view line);
+
+template <class... Args>
+void log_debug(fmt::format_string<Args...> format, Args&&... args) {
+    write_debug_line(fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Reports and counts an error; the game goes on.
+template <class... Args>
+void log_error(fmt::format_string<Args...> format, Args&&... args) {
+    write_error_line(fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace hedgerow
