@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/settings/settings.h"
+
+struct sqlite3;
+
+namespace hedgerow {
+
+/// The database behind the settings: one table of keys and values. Every operation may throw an Error.
+class SettingsFile {
+public:
+    enum class Trouble { damaged, locked, read_only, disk_full, inaccessible };
+
+    struct Error : std::runtime_error {
+        Error(Trouble trouble, const std::string& detail) : runtime_error(detail), trouble(trouble) {}
+        Trouble trouble;
+    };
+
+    explicit SettingsFile(std::string path);
+
+    /// Checks the whole file first. A value that the game could not have written reads as a NaN.
+    Settings::Values read();
+    /// One transaction; a changed key that is not among `values` is deleted.
+    void write(const Settings::Keys& changed, const Settings::Values& values);
+
+private:
+    void check_integrity();
+
+    std::string path_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace hedgerow
