@@ -1,0 +1,59 @@
+#include "platform/sdl/quad_batch.h"
+
+#include <algorithm>
+
+namespace hedgerow {
+namespace {
+
+constexpr float brightest_tint = 4;
+
+Uint8 channel_byte(float level) {
+    return level > 0 ? static_cast<Uint8>(std::min(level, 1.0f) * 255 + 0.5f) : 0;
+}
+
+}  // namespace
+
+void QuadBatch::add(const Region& region, const Box& box, const Affine& to_pixels, Color tint) {
+    add_pass(region, box, to_pixels, tint, SDL_BLENDMODE_BLEND);
+    // A vertex colour can only darken, so what exceeds 1 is added on top.
+    const float peak = std::min(std::max({tint.r, tint.g, tint.b}), brightest_tint);
+    for (float drawn = 1; drawn + 0.01f < peak; ++drawn) {
+        const Color excess{tint.r - drawn, tint.g - drawn, tint.b - drawn, tint.a};
+        add_pass(region, box, to_pixels, excess, SDL_BLENDMODE_ADD);
+    }
+}
+
+void QuadBatch::add_pass(const Region& region, const Box& box, const Affine& to_pixels, Color tint,
+                         SDL_BlendMode blend) {
+    if (region.texture != texture_ || blend != blend_) flush();
+    texture_ = region.texture;
+    blend_ = blend;
+
+    const SDL_Color color{channel_byte(tint.r), channel_byte(tint.g), channel_byte(tint.b),
+                          channel_byte(tint.a)};
+    const auto corner = [&](Vec2 Box::*side, Vec2 Box::*end) {
+        const Vec2 at = to_pixels(Vec2{(box.*side).x, (box.*end).y});
+        vertices_.push_back({{at.x, at.y}, color, {(region.area.*side).x, (region.area.*end).y}});
+    };
+    corner(&Box::min, &Box::min);
+    corner(&Box::max, &Box::min);
+    corner(&Box::max, &Box::max);
+    corner(&Box::min, &Box::max);
+}
+
+void QuadBatch::flush() {
+    if (vertices_.empty()) return;
+    const int quads = static_cast<int>(vertices_.size() / 4);
+    for (int quad = static_cast<int>(indices_.size() / 6); quad < quads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+    }
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, blend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer_, blend_);
+    }
+    SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), quads * 4, indices_.data(), quads * 6);
+    vertices_.clear();
+}
+
+}  // namespace hedgerow
