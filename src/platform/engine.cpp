@@ -13,6 +13,7 @@ void Engine::run_frame() {
     };
     phase([this] { world_.timers().tick(); });
     phase([this] { host_callbacks_.deliver(); });
+    phase([this] { input_.deliver(); });
     phase([this] { world_.run_phase(&Component::fixed_update); });
     phase([this] { physics_.deliver_triggers(); });
     phase([this] { world_.timers().run_due(); });

@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/settings/settings.h"
+#include "platform/ui/input.h"
 
 namespace hedgerow {
 
@@ -29,6 +30,7 @@ private:
     Notices notices_;
     Settings settings_;
     HostCallbacks host_callbacks_;
+    Input input_;
     Physics physics_;
     World world_;  // Last: the objects' destruction callbacks use everything above.
 };
