@@ -29,7 +29,8 @@ int Grid::column_count() const {
 
 float Grid::height() const {
     const int across = column_count();
-    const int rows = (static_cast<int>(std::ranges::count_if(object().children(), takes_a_cell)) + across - 1) / across;
+    const int rows =
+        (static_cast<int>(std::ranges::count_if(object().children(), takes_a_cell)) + across - 1) / across;
     return rows * cell.y + std::max(0, rows - 1) * spacing.y + padding.y * 2;
 }
 
@@ -40,7 +41,8 @@ void Grid::lay_out() {
     int index = 0;
     for (Object* child : object().children()) {
         if (!takes_a_cell(child)) continue;
-        child->set_local_position({index % across * pitch.x - to_first.x, to_first.y - index / across * pitch.y});
+        child->set_local_position(
+            {index % across * pitch.x - to_first.x, to_first.y - index / across * pitch.y});
         ++index;
     }
 }

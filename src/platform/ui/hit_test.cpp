@@ -54,8 +54,9 @@ std::string words_of(const Object& object) {
 
 template <class Accept>
 Object* topmost(Accept accept) {
-    const std::vector<Object*> objects = back_to_front();
-    const auto found = std::find_if(objects.rbegin(), objects.rend(), [&](const Object* object) { return accept(*object); });
+    const std::vector<Object*> objects = objects_back_to_front();
+    const auto found =
+        std::find_if(objects.rbegin(), objects.rend(), [&](const Object* object) { return accept(*object); });
     return found == objects.rend() ? nullptr : *found;
 }
 
@@ -75,13 +76,14 @@ Object* widget_at(Vec2 point) {
 }
 
 std::vector<WidgetInfo> visible_widgets() {
-    const std::vector<Object*> objects = back_to_front();
+    const std::vector<Object*> objects = objects_back_to_front();
     std::vector<WidgetInfo> widgets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         Object& object = *objects[i];
         if (!is_listed(object) || is_covered(object, std::span(objects).subspan(i + 1))) continue;
         const Control* control = object.get<Control>();
-        widgets.push_back({&object, object.name(), words_of(object), control && control->usable(), screen_rect(object)});
+        widgets.push_back(
+            {&object, object.name(), words_of(object), control && control->usable(), screen_rect(object)});
     }
     return widgets;
 }
@@ -90,13 +92,16 @@ Object* find_widget(std::string_view name) {
     const auto named = [name](const Object& object) {
         return object.name() == name && (takes_taps(object) || is_listed(object));
     };
-    const auto captioned = [name](const Object& object) { return object.get<Control>() && words_of(object) == name; };
+    const auto captioned = [name](const Object& object) {
+        return object.get<Control>() && words_of(object) == name;
+    };
     Object* found = topmost(named);
     return found ? found : topmost(captioned);
 }
 
 Vec2 scroll_into_view(const Object& widget) {
-    for (ScrollView* view = view_around(widget); view; view = view_around(view->object())) view->reveal(widget);
+    for (ScrollView* view = view_around(widget); view; view = view_around(view->object()))
+        view->reveal(widget);
     return screen_rect(widget).centre();
 }
 

@@ -64,7 +64,8 @@ void Dropdown::furnish(Object& sheet) {
         Object& option = world().spawn_child(*option_button, sheet);
         option.size = grid->cell;
         if (Text* caption = option.get<Text>()) caption->text = options[i];
-        if (Button* button = option.get<Button>()) button->on_click = {{&object(), "choose", std::to_string(i)}};
+        if (Button* button = option.get<Button>())
+            button->on_click = {{&object(), "choose", std::to_string(i)}};
     }
     sheet.size.x = grid->cell.x + grid->padding.x * 2;
     sheet.size.y = grid->height();

@@ -82,18 +82,20 @@ void Image::paint(Painter& painter, const Box& box, const Affine& plane, Color t
         return;
     }
     const auto put = [&](const Box& crop, const Box& place) {
-        if (has_area(crop) && has_area(place)) painter.picture(*picture, crop, plane * mapping(crop, place), tint);
+        if (has_area(crop) && has_area(place))
+            painter.picture(*picture, crop, plane * mapping(crop, place), tint);
     };
     if (mode == ImageMode::stretch) {
         put(picture->bounds, box);
     } else if (mode == ImageMode::fit) {
-        const Box ink = painter.ink_bounds(*picture);
+        const Box& ink = picture->ink;
         const float scale = std::min(box.size().x / ink.size().x, box.size().y / ink.size().y);
         put(ink, Box::around({}, ink.size() * scale));
     } else {
         const float drawn_border = std::min({border, box.size().x / 2, box.size().y / 2});
         for (int part = 0; part < 9; ++part) {
-            put(slice(picture->bounds, border, part % 3, part / 3), slice(box, drawn_border, part % 3, part / 3));
+            put(slice(picture->bounds, border, part % 3, part / 3),
+                slice(box, drawn_border, part % 3, part / 3));
         }
     }
 }
