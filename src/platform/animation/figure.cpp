@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <pugixml.hpp>
 
 #include "platform/animation/rig.h"
+#include "platform/graphics/drawing.h"
 
 namespace hedgerow {
 namespace {
@@ -75,7 +75,7 @@ public:
     }
 
     Figure read() && {
-        read_slots();
+        for (const auto& [id, shown] : library_.get<Drawing>(figure_.name).groups) add_display(id, shown);
         for (const Node& bone : rig_.bones.items) add_bone(bone, 0);
         for (const Node& bone : rig_.bones.items) add_riders(bone);
         for (Figure::Slot& slot : figure_.slots) {
@@ -89,16 +89,6 @@ public:
     }
 
 private:
-    void read_slots() {
-        pugi::xml_document document;
-        document.load_string(library_.get<Picture>(figure_.name).svg.c_str());
-        for (const pugi::xml_node element : document.child("svg").children()) {
-            if (std::string_view(element.name()) == "defs") continue;
-            add_display(element.attribute("id").value(),
-                        std::string_view(element.attribute("display").value()) != "none");
-        }
-    }
-
     void add_display(const std::string& id, bool shown) {
         if (id.empty())
             throw ContentError(figure_.name + ".svg: every shape of a figure belongs in a <g id>");

@@ -51,6 +51,16 @@ public:
         return std::move(out).str();
     }
 
+    std::vector<Drawing::Group> groups() const {
+        static const std::set<std::string_view> undrawn{"defs", "title", "desc"};
+        std::vector<Drawing::Group> found;
+        for (const Element element : root().children()) {
+            const std::string_view display = element.attribute("display").value();
+            if (!undrawn.contains(element.name())) found.push_back({element.attribute("id").value(), display != "none"});
+        }
+        return found;
+    }
+
 private:
     Element root() const { return document_.child("svg"); }
 
@@ -150,7 +160,8 @@ private:
 }  // namespace
 
 Drawing Drawing::load(const Library& library, const std::string& name) {
-    return {name, Assembly(library, name).text()};
+    const Assembly assembly(library, name);
+    return {name, assembly.text(), assembly.groups()};
 }
 
 }  // namespace hedgerow
