@@ -52,13 +52,15 @@ void draw_strip(Painter& painter, Armature armature, const Animation& animation,
     const Vec2 size = stage.size() * zoom;
     armature.play(animation.name, 1);
     armature.set_time_scale(animation.length * step / frame_time);
-    draw_label(painter, fmt::format("{}  {} s, {}", animation.name, animation.length, animation.loops ? "loop" : "once"),
-               {size.x / 2, top + label_height / 2});
+    painter.text(
+        fmt::format("{}  {} s, {}", animation.name, animation.length, animation.loops ? "loop" : "once"),
+        {.size = 14, .color = ink, .anchor = {0, 0.5f}}, {{8, top}, {8, top + label_height}}, {});
 
     const auto foot = [&](int frame) {
         return Vec2{size.x * static_cast<float>(frame), top + label_height} - stage.min * zoom;
     };
-    for (int frame = 0; frame < frames_per_strip; ++frame) draw_ground(painter, Affine::of(foot(frame), 0, {zoom, zoom}));
+    for (int frame = 0; frame < frames_per_strip; ++frame)
+        draw_ground(painter, Affine::of(foot(frame), 0, {zoom, zoom}));
     for (int frame = 0; frame < frames_per_strip; ++frame) {
         armature.draw(painter, Affine::of(foot(frame), 0, {zoom, zoom}) * picture_to_world.inverse());
         draw_label(painter, events_until(animation, step * static_cast<float>(frame), step),
@@ -116,7 +118,8 @@ void save_strips(const std::string& file, const Figure& figure, const Box& rest_
     }
     const Box stage = stage_for(rest_bounds).grown(6);
     const float row_height = stage.size().y * zoom + label_height;
-    const Vec2 size{stage.size().x * zoom * frames_per_strip, row_height * static_cast<float>(animations.size())};
+    const Vec2 size{stage.size().x * zoom * frames_per_strip,
+                    row_height * static_cast<float>(animations.size())};
 
     const auto draw = [&](Painter& painter) {
         painter.fill({{}, size}, {}, lawn);

@@ -12,15 +12,8 @@ namespace {
 
 using Element = pugi::xml_node;
 
-/// More copies than any drawing needs; a `<use>` of itself would make them without end.
-constexpr int max_uses = 2000;
-
 Element find_id(Element root, std::string_view id) {
     return root.find_node([id](Element element) { return id == element.attribute("id").value(); });
-}
-
-Element first_use(Element root) {
-    return root.find_node([](Element element) { return std::string_view(element.name()) == "use"; });
 }
 
 void strip_ids(Element element) {
@@ -38,11 +31,7 @@ public:
         chain_.push_back(name);
         parse(library.read_file(name + ".svg"));
         if (const pugi::xml_attribute base = root().attribute("data-extends")) extend(base.value());
-        int uses = 0;
-        while (const Element use = first_use(root())) {
-            if (++uses > max_uses) fail("a <use> holds itself");
-            write_out(use);
-        }
+        write_out_uses(root());
     }
 
     std::string text() const {
@@ -56,7 +45,8 @@ public:
         std::vector<Drawing::Group> found;
         for (const Element element : root().children()) {
             const std::string_view display = element.attribute("display").value();
-            if (!undrawn.contains(element.name())) found.push_back({element.attribute("id").value(), display != "none"});
+            if (!undrawn.contains(element.name()))
+                found.push_back({element.attribute("id").value(), display != "none"});
         }
         return found;
     }
@@ -71,7 +61,8 @@ private:
     void parse(const std::string& text) {
         const pugi::xml_parse_result result = document_.load_string(text.c_str());
         if (result) return;
-        const auto line = std::ranges::count(text.substr(0, static_cast<std::size_t>(result.offset)), '\n') + 1;
+        const auto line =
+            std::ranges::count(text.substr(0, static_cast<std::size_t>(result.offset)), '\n') + 1;
         throw ContentError(fmt::format("{}.svg:{}: {}", name_, line, result.description()));
     }
 
@@ -113,6 +104,16 @@ private:
         root().remove_child(namesake);
     }
 
+    void write_out_uses(Element element) {
+        if (std::string_view(element.name()) != "use") {
+            for (const Element child : element.children()) write_out_uses(child);
+        } else if (begun_uses_.insert(element).second) {
+            write_out(element);
+        } else {
+            fail("a <use> holds itself");
+        }
+    }
+
     /// Turns the `<use>` into a group around a copy of what it names.
     void write_out(Element use) {
         const std::string href = use.attribute("href").value();
@@ -123,7 +124,9 @@ private:
         pugi::xml_document aside;
         const std::string id = href.substr(hash + 1);
         if (hash == 0) {
-            aside.append_copy(find_id(root(), id));
+            const Element original = find_id(root(), id);
+            write_out_uses(original);
+            aside.append_copy(original);
         } else {
             const Assembly lender(library_, href.substr(0, hash), chain_);
             aside.append_copy(find_id(lender.root(), id));
@@ -154,6 +157,7 @@ private:
     std::string name_;
     std::vector<std::string> chain_;
     std::set<std::string> lenders_;
+    std::set<Element> begun_uses_;
     pugi::xml_document document_;
 };
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/graphics/cropping.h"
+#include "platform/graphics/drawing.h"
 #include "platform/graphics/svg_geometry.h"
 
 namespace hedgerow {
@@ -53,7 +54,7 @@ public:
     std::string gradients;
 
     static SvgFile load(const Library& library, const std::string& name) {
-        return SvgFile(name, library.read_file(name + ".svg"));
+        return SvgFile(name, library.get<Drawing>(name).svg);
     }
 
     /// A group that holds all the shapes.
@@ -61,10 +62,7 @@ public:
 
 private:
     SvgFile(std::string file_name, const std::string& text) : name(std::move(file_name)) {
-        if (const pugi::xml_parse_result parsed = document_.load_string(text.c_str()); !parsed) {
-            const auto line = 1 + std::ranges::count(text.substr(0, parsed.offset), '\n');
-            throw ContentError(fmt::format("line {}: {}", line, parsed.description()));
-        }
+        document_.load_string(text.c_str());
         const std::vector<float> box = svg_numbers(root().attribute("viewBox").value());
         if (!is(root(), "svg") || box.size() != 4) throw ContentError("it is not an SVG with a viewBox");
         view_box = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
@@ -226,6 +224,7 @@ Picture Picture::load(const Library& library, const std::string& name) {
     const std::size_t mark = name.find('#');
     const bool whole = mark == std::string::npos;
     const std::string path = name.substr(0, mark);
+    library.get<Drawing>(path);  // Its errors name their own file, which may be a lender's.
     try {
         const SvgFile& file = library.get<SvgFile>(path);
         const Element group = whole ? file.root() : find_group(file, name.substr(mark + 1));

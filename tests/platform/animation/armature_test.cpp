@@ -11,7 +11,9 @@ namespace {
 
 /// Remembers where the last picture's origin was put.
 struct LastPlace final : Painter {
-    void picture(const Picture&, const Box&, const Affine& to_screen, Color) override { at = to_screen.origin; }
+    void picture(const Picture&, const Box&, const Affine& to_screen, Color) override {
+        at = to_screen.origin;
+    }
     void fill(const Box&, const Affine&, Color) override {}
     void text(std::string_view, const TextStyle&, const Box&, const Affine&) override {}
     void push_clip(const Box&) override {}

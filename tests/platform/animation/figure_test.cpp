@@ -10,7 +10,8 @@ namespace {
 class FigureTest : public testing::Test {
 protected:
     const Figure& load(const std::string& rig) {
-        content.write("doll.svg", R"(<svg viewBox="0 0 9 9"><g id="arm"><rect width="9" height="9"/></g></svg>)");
+        content.write("doll.svg",
+                      R"(<svg viewBox="0 0 9 9"><g id="arm"><rect width="9" height="9"/></g></svg>)");
         content.write("rigs/base.rig.yaml", R"(
 bones: {arm: {parent: body, pivot: [1, 2]}, body: {slots: [cape]}}
 animations:
@@ -45,8 +46,9 @@ animations: {salute: {from: wave, length: 1, arm: {x: 7, y: ~}}}
 
 TEST_F(FigureTest, AMistakeNamesItsFileAndLine) {
     for (const std::string mistake :
-         {"bone: {}", "bones: {arm: {pivto: 1}}", "bones: {body: {parent: arm}}", "bones: {body: {slots: [leg]}}",
-          "animations: {wave: {lenght: 1}}", "animations: {wave: {length: 0}}", "animations: {a: {from: b}}",
+         {"bone: {}", "bones: {arm: {pivto: 1}}", "bones: {body: {parent: arm}}",
+          "bones: {body: {slots: [leg]}}", "animations: {wave: {lenght: 1}}",
+          "animations: {wave: {length: 0}}", "animations: {a: {from: b}}",
           "animations: {wave: {arm: {turn: 1}}}", "animations: {wave: {arm: {display: [0, 1]}}}",
           "animations: {wave: {arm: {x: {0.5: 1, 0.2: 0}}}}", "animations: {wave: {events: {1.5: LATE}}}"}) {
         try {

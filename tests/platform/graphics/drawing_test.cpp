@@ -9,7 +9,9 @@ namespace {
 
 std::string assembled(const std::string& svg) {
     TemporaryFolder content;
-    content.write("base.svg", R"(<svg viewBox="0 0 9 9"><g id="a"><rect/></g><g id="b" display="none"/><g id="c"/></svg>)");
+    content.write(
+        "base.svg",
+        R"(<svg viewBox="0 0 9 9"><g id="a"><rect/></g><g id="b" display="none"/><g id="c"/></svg>)");
     content.write("own.svg", svg);
     return Drawing::load(Library(content.path()), "own").svg;
 }
@@ -20,9 +22,11 @@ TEST(Drawing, AUseBecomesAShownCopyWithoutIds) {
 }
 
 TEST(Drawing, AnExtensionReplacesInsertsAndDropsGroups) {
-    EXPECT_EQ(assembled(R"(<svg data-extends="base" data-without="b"><g id="z"/><g id="a"/><g id="y" data-before="c"/></svg>)"),
-              R"(<svg data-extends="base" data-without="b" viewBox="0 0 9 9">)"
-              R"(<g id="a"/><g id="y" data-before="c"/><g id="c"/><g id="z"/></svg>)");
+    EXPECT_EQ(
+        assembled(
+            R"(<svg data-extends="base" data-without="b"><g id="z"/><g id="a"/><g id="y" data-before="c"/></svg>)"),
+        R"(<svg data-extends="base" data-without="b" viewBox="0 0 9 9">)"
+        R"(<g id="a"/><g id="y" data-before="c"/><g id="c"/><g id="z"/></svg>)");
 }
 
 TEST(Drawing, RefusesCyclesAndMissingGroups) {
