@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Usage: xvfb-run window_test.sh GAME
+# The real program must open its window, draw, log no error and end when it is asked to.
+set -euo pipefail
+program=$1
+scratch=$(mktemp -d)
+cd "$scratch"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --profile profile 2>log &
+game=$!
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+    cat log
+    echo "$1"
+    exit 1
+}
+
+# A blank or flat window has a handful of colours; any real screen has hundreds.
+drawn() {
+    local window
+    window=$(xdotool search --onlyvisible --pid "$game") || return 1
+    (($(import -silent -window "$window" -format %k info:) > 100))
+}
+
+until drawn; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
+    ((SECONDS < 60)) || fail "the game drew nothing"
+    sleep 0.2
+done
+sleep 2 # Past the loading scene.
+drawn || fail "the main menu drew nothing"
+
+kill -TERM "$game"
+wait "$game" || fail "the game ended with status $?"
+if grep -q '^error:' log; then fail "the game logged an error"; fi

@@ -1,0 +1,192 @@
+#include "platform/settings/settings.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <limits>
+
+#include "platform/core/notices.h"
+#include "support/logged_errors.h"
+#include "support/temporary_folder.h"
+
+namespace hedgerow {
+namespace {
+
+/// Another program with the same file open.
+class Intruder {
+public:
+    explicit Intruder(const std::string& file) { sqlite3_open(file.c_str(), &database_); }
+    Intruder(const Intruder&) = delete;
+    ~Intruder() { sqlite3_close(database_); }
+
+    void run(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+/// While it lives, no file of the process can grow past a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int);
+};
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reopen();
+        store->set_int("coins", 100);
+        store->commit();
+    }
+
+    void reopen() { store.emplace(profile.path()); }
+
+    void commit_for_ten_seconds() {
+        for (int frame = 0; frame < 600; ++frame) store->commit();
+    }
+
+    bool told(std::string_view words) { return waiting.take().value_or("").find(words) != std::string::npos; }
+
+    static std::string bytes_of(const std::string& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    TemporaryFolder profile;
+    const std::string file = profile.path() + "/settings.db";
+    Notices waiting;
+    std::optional<Settings> store;
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirTypesThroughARestartAndUnchangedOnesAreNotWritten) {
+    store->set_float("音量", 1);
+    store->set_string("digits", "007");
+    store->set_string("'; DROP TABLE settings; --", "");
+    store->erase("coins");
+    store->commit();
+    reopen();
+
+    EXPECT_EQ(store->get_float("音量"), 1);
+    EXPECT_EQ(store->get_string("digits"), "007");
+    EXPECT_EQ(store->get_string("'; DROP TABLE settings; --", "missing"), "");
+    EXPECT_EQ(store->get_int("coins", -1), -1);
+
+    store->set_float("音量", 1);
+    store->erase("coins");
+    EXPECT_TRUE(store->saved());
+    EXPECT_FALSE(waiting.take());
+}
+
+TEST_F(SettingsTest, AnUnusableValueReadsAsTheFallbackAndIsReportedOnce) {
+    store->set_float("nan", std::numeric_limits<float>::quiet_NaN());
+    store->commit();
+    Intruder(file).run("INSERT INTO settings VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00')");
+    reopen();
+
+    const auto read_all = [this] {
+        EXPECT_EQ(store->get_string("coins", "none"), "none");
+        EXPECT_EQ(store->get_float("nan", 2), 2);
+        EXPECT_EQ(store->get_float("vast", 2), 2);
+        EXPECT_EQ(store->get_int("huge", 2), 2);
+        EXPECT_EQ(store->get_string("blob"), "");
+    };
+    EXPECT_EQ(errors_from(read_all), 5);
+    EXPECT_EQ(errors_from(read_all), 0);
+    EXPECT_TRUE(told("默认值"));
+    EXPECT_FALSE(waiting.take());
+    EXPECT_EQ(store->get_int("coins"), 100);
+}
+
+TEST_F(SettingsTest, EachDamagedFileIsKeptUnderANewName) {
+    const std::string sound = bytes_of(file);
+    const std::string damaged[] = {std::string(9000, 'x'), sound.substr(0, 1), sound.substr(0, 50),
+                                   sound.substr(0, sound.size() / 2), sound.substr(0, sound.size() - 1)};
+    for (const std::string& bytes : damaged) {
+        store.reset();
+        profile.write("settings.db", bytes);
+        reopen();
+        EXPECT_TRUE(told("损坏")) << bytes.size();
+        store->set_int("coins", store->get_int("coins") + 5);
+        store->commit();
+        reopen();
+        EXPECT_EQ(store->get_int("coins"), 5);
+    }
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        EXPECT_TRUE(bytes_of(file + ".damaged-" + std::to_string(++number)) == bytes) << number;
+    }
+}
+
+TEST_F(SettingsTest, AFileThatWasLockedAtTheStartIsNeitherMovedNorOverwritten) {
+    Intruder other(file);
+    other.run("BEGIN EXCLUSIVE");
+    reopen();
+    EXPECT_TRUE(told("占用"));
+    other.run("COMMIT");
+
+    store->set_int("coins", 1);
+    commit_for_ten_seconds();
+    EXPECT_EQ(store->get_int("coins"), 1);
+    EXPECT_FALSE(store->saved());
+    reopen();
+    EXPECT_EQ(store->get_int("coins"), 100);
+}
+
+TEST_F(SettingsTest, AFailedWriteStaysPendingUntilALaterTrySucceeds) {
+    Intruder other(file);
+    other.run("BEGIN IMMEDIATE");
+    store->set_int("coins", 1);
+    EXPECT_EQ(errors_from([this] { commit_for_ten_seconds(); }), 1);
+    EXPECT_TRUE(told("未能保存"));
+    other.run("COMMIT");
+
+    store->commit();
+    EXPECT_FALSE(store->saved());
+    commit_for_ten_seconds();
+    EXPECT_TRUE(store->saved());
+    EXPECT_EQ(Settings(profile.path()).get_int("coins"), 1);
+}
+
+TEST_F(SettingsTest, AFullDiskLeavesAllOfAFramesChangesOut) {
+    {
+        const FullDisk full(20'000);
+        store->set_int("coins", 0);
+        store->set_string("lawn", std::string(100'000, 'x'));
+        store->commit();
+        EXPECT_FALSE(store->saved());
+        store.reset();
+    }
+    EXPECT_TRUE(told("未能保存"));
+    reopen();
+    EXPECT_EQ(store->get_int("coins"), 100);
+    EXPECT_FALSE(store->find("lawn"));
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeMadeStillGivesAWorkingStore) {
+    store.emplace(file + "/below_a_file");
+    EXPECT_TRUE(told("不会保存"));
+    store->set_int("coins", 7);
+    store->commit();
+    EXPECT_EQ(store->get_int("coins"), 7);
+    EXPECT_FALSE(store->saved());
+}
+
+}  // namespace
+}  // namespace hedgerow
