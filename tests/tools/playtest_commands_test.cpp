@@ -30,6 +30,7 @@ REGISTER_COMPONENT(Scratchpad);
 // The scene's root is object 1.
 constexpr const char* templates = R"yaml(
 name: 场景_加载
+Mannger_游戏管理器: {}
 Scratchpad: {}
 children:
   top left: {tag: 地图格子, at: [-2, 4], size: [2, 2], Button: {on_click: [场景_加载.note(top left)]}}
@@ -142,6 +143,18 @@ TEST_F(PlaytestTest, APlacedUnitStandsAndFacesAsItsFinalSideDoes) {
         const int id = Driver::find("Data_单位主属性").back()->id();
         EXPECT_EQ(placed, fmt::format(R"({{"id":{}}})", id));
         EXPECT_EQ(ask(fmt::format("get {} 判断_前进方向", id)), R"({"exists":true,)" + shown);
+    }
+}
+
+TEST_F(PlaytestTest, AHitComesFromInFrontWhicheverWayTheUnitFaces) {
+    for (const int facing : {1, -1}) {
+        ask(fmt::format("place unit 1 1 判断_当前方向={} 生命值_当前值=100 属性修正_正面物理抗性=0.5",
+                        facing));
+        const Unit& unit = *Driver::find("Data_单位主属性").back()->get<Unit>();
+        EXPECT_EQ(ask(fmt::format("hit {} 20 钝伤 物理 直线弹药", unit.object().id())), "{}");
+        EXPECT_EQ(unit.生命值_当前值, 90);
+        EXPECT_EQ(ask(fmt::format("status {} 冰冻 2", unit.object().id())), "{}");
+        EXPECT_EQ(unit.状态_冰冻, 2);
     }
 }
 
