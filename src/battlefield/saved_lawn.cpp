@@ -1,0 +1,114 @@
+#include "battlefield/saved_lawn.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battlefield/cards_and_grid.h"
+#include "battlefield/unit_record.h"
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+#include "platform/settings/settings.h"
+
+namespace hedgerow {
+namespace {
+
+using Unit = Data_单位主属性;
+
+constexpr std::string_view count_key = "无尽存档_单位数";
+// No real run comes near either limit, so a save beyond them has been damaged.
+constexpr int most_units = 20000;
+constexpr Box plausible_places = Box::around({}, {200, 200});
+
+/// The stored keys of the unit with one index.
+class SavedUnit {
+public:
+    explicit SavedUnit(int index) : index_(index) {}
+
+    std::string kind() const { return settings().get_string(key("单位种类")); }
+    void set_kind(const std::string& kind) const { settings().set_string(key("单位种类"), kind); }
+
+    void write(std::string_view name, int value) const { settings().set_int(key(name), value); }
+    void write(std::string_view name, bool value) const { write(name, value ? 1 : 0); }
+    void write(std::string_view name, float value) const { settings().set_float(key(name), value); }
+
+    void read(std::string_view name, int& value) const { value = settings().get_int(key(name)); }
+    void read(std::string_view name, bool& value) const { value = settings().get_int(key(name)) == 1; }
+    void read(std::string_view name, float& value) const { value = settings().get_float(key(name)); }
+
+    /// A coordinate that is stored but unreadable lies nowhere.
+    Vec2 position() const { return {coordinate("单位x"), coordinate("单位y")}; }
+
+private:
+    std::string key(std::string_view name) const { return fmt::format("无尽存档_{}{}", name, index_); }
+
+    float coordinate(std::string_view name) const {
+        const bool stored = settings().find(key(name));
+        return stored ? settings().get_float(key(name), std::numeric_limits<float>::quiet_NaN()) : 0;
+    }
+
+    int index_;
+};
+
+/// What is kept of a unit besides its kind and position; all else comes from its template again.
+void for_each_kept_field(Unit& unit, auto visit) {
+    visit("单位阵营", unit.判断_阵营);
+    visit("单位初始x", unit.初始位置.x);
+    visit("单位初始y", unit.初始位置.y);
+    visit("单位方向", unit.判断_前进方向);
+    visit("单位生命值", unit.生命值_当前值);
+    visit("单位防具值", unit.防具_当前值);
+    visit("单位宇宙能量", unit.宇宙能量_当前值);
+    visit("状态_豌豆教父BUFF", unit.状态_豌豆教父BUFF);
+    visit("状态_贪食茄贡品", unit.状态_贪食茄贡品);
+    visit("状态_蛇草头", unit.状态_蛇草头);
+    visit("特性_使用咖啡豆", unit.特性_使用咖啡豆);
+    visit("状态_无法移动", unit.状态_无法移动);
+}
+
+void save_unit(const Object& object, const SavedUnit& saved) {
+    Unit* unit = object.get<Unit>();
+    if (!unit || unit->特性_非实体单位 || unit->spent || object.doomed()) return saved.set_kind("");
+    saved.set_kind("Obj_" + unit->标签);
+    saved.write("单位x", object.position().x);
+    saved.write("单位y", object.position().y);
+    for_each_kept_field(*unit, [&](std::string_view name, auto value) { saved.write(name, value); });
+}
+
+void restore_unit(const SavedUnit& saved) {
+    const std::string kind = saved.kind();
+    if (kind.empty()) return;
+    const Template* pattern = world().find_template(kind);
+    if (!pattern || pattern->abstract() || !pattern->get<Unit>()) {
+        return log_error("endless save: '{}' is no kind of unit and is left out", kind);
+    }
+    const Vec2 position = saved.position();
+    if (!plausible_places.contains(position)) {
+        return log_error("endless save: '{}' at ({}, {}) is far off the lawn and is left out", kind, position.x,
+                         position.y);
+    }
+
+    Unit& unit = *spawn<Unit>(pattern, position);
+    for_each_kept_field(unit, [&](std::string_view name, auto& value) { saved.read(name, value); });
+    if (unit.状态_豌豆教父BUFF > 0) unit.grant_godfather_bonus();
+    if (unit.状态_贪食茄贡品 > 0) unit.生命值_上限值 += tribute_health;
+    unit.无尽创建 = true;
+}
+
+}  // namespace
+
+void save_lawn() {
+    int count = 0;
+    for (const Object* object : world().tagged("单位")) save_unit(*object, SavedUnit(count++));
+    settings().set_int(count_key, count);
+}
+
+void restore_lawn() {
+    int count = settings().get_int(count_key);
+    if (count > most_units) {
+        log_error("endless save: it claims {} units; only the first {} are read", count, most_units);
+        count = most_units;
+    }
+    for (int index = 0; index < count; ++index) restore_unit(SavedUnit(index));
+}
+
+}  // namespace hedgerow
