@@ -8,8 +8,7 @@
 #include "battlefield/unit_record.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
+#include "platform/ui/widgets.h"
 
 namespace hedgerow {
 
@@ -152,7 +151,7 @@ bool Data_卡槽::at_tyrant_banana_limit() const {
         const auto* unit = object->get<Data_单位主属性>();
         return unit && places(unit->标签);
     };
-    return std::ranges::count_if(world().tagged("单位"), same_kind) >= tyrant_banana_limit;
+    return std::ranges::count_if(world().tagged(unit_tag), same_kind) >= tyrant_banana_limit;
 }
 
 void Data_卡槽::on_enable() {
@@ -176,7 +175,7 @@ bool Data_卡槽::remove_lock_overlay() {
 void Data_卡槽::update() {
     const Mannger_UI管理器& ui = level_ui();
     if (!蓝卡 && (绿卡 || 紫卡)) UI_图像框->picture = 绿卡 ? ui.卡槽图像_绿卡 : ui.卡槽图像_紫卡;
-    UI_冷却遮罩->fill = 0;
+    UI_冷却遮罩->fill_amount = 0;
     if (模式_战斗框) {
         update_price();
         cool_down();
@@ -189,14 +188,14 @@ void Data_卡槽::update() {
 void Data_卡槽::update_price() {
     资源_价格 = 资源_初始价格;
     if (!places("迅猛萝猎手")) return;
-    for (const Data_单位主属性* unit : game_manager().all_rows()) {
-        if (unit && unit->标签 == "迅猛萝幼苗") 资源_价格 = std::max(0, 资源_价格 - discount_per_seedling);
+    for (const Data_单位主属性* unit : all_rows()) {
+        if (unit->标签 == "迅猛萝幼苗") 资源_价格 = std::max(0, 资源_价格 - discount_per_seedling);
     }
 }
 
 void Data_卡槽::cool_down() {
-    冷却_当前值 = std::min(冷却_上限值, 冷却_当前值 + frame_time * game_speed());
-    if (冷却_上限值 > 0) UI_冷却遮罩->fill = 1 - 冷却_当前值 / 冷却_上限值;
+    冷却_当前值 = std::min(冷却_上限值, 冷却_当前值 + game_time_step());
+    if (冷却_上限值 > 0) UI_冷却遮罩->fill_amount = 1 - 冷却_当前值 / 冷却_上限值;
 }
 
 void Data_卡槽::draw_face() {

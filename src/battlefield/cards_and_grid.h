@@ -13,7 +13,8 @@ class Image;
 struct Picture;
 class Text;
 
-/// A card: in the selection grid, as a slot of the bar before or during the battle, or as an information card.
+/// A card: in the selection grid, as a slot of the bar before or during the battle, or as an information
+/// card.
 class Data_卡槽 final : public Component {
 public:
     bool 模式_战斗框 = false, 模式_选卡框 = false, 模式_被选卡框 = false, 模式_信息框 = false;
@@ -102,7 +103,6 @@ public:
 
 private:
     Vec2 foot() const { return object().position() - Vec2{0, 0.5f}; }
-    std::vector<Data_单位主属性*> units_here() const;
 
     bool suits_ground(const Data_卡槽& card);
     bool feed(const Data_卡槽& card, Data_单位主属性& unit);

@@ -8,19 +8,15 @@
 #include "battlefield/plant_hooks.h"
 #include "battlefield/unit_record.h"
 #include "platform/core/log.h"
-#include "platform/graphics/camera.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/world.h"
-#include "platform/ui/image.h"
 #include "platform/ui/input.h"
+#include "platform/ui/widgets.h"
 
 namespace hedgerow {
 
 REGISTER_COMPONENT(Data_地图格子);
 
 namespace {
-
-using Unit = Data_单位主属性;
 
 constexpr std::string_view on_ground = "地面";
 constexpr std::string_view in_water = "水中";
@@ -49,8 +45,8 @@ constexpr struct {
 
 bool grows_from(const Data_卡槽& card, const Unit& unit) {
     if (card.places("狙击豌豆")) return unit.种族_豌豆 && unit.绿卡 && unit.种植判断_普通;
-    return std::ranges::any_of(upgrades,
-                               [&](const auto& row) { return card.places(row.upgrade) && unit.标签 == row.base; });
+    return std::ranges::any_of(
+        upgrades, [&](const auto& row) { return card.places(row.upgrade) && unit.标签 == row.base; });
 }
 
 bool takes_the_place_of(const Unit& unit, const Data_卡槽& card) {
@@ -65,16 +61,16 @@ Vec2 gap(const Unit& unit, Vec2 place) {
 
 /// The first unit of the rows with that label that is no farther from `place` than `reach` on either axis.
 Unit* first_near(std::string_view label, Vec2 place, Vec2 reach) {
-    for (Unit* unit : game_manager().all_rows()) {
-        if (unit && unit->标签 == label && Box{{}, reach}.contains(gap(*unit, place))) return unit;
+    for (Unit* unit : all_rows()) {
+        if (unit->标签 == label && Box{{}, reach}.contains(gap(*unit, place))) return unit;
     }
     return nullptr;
 }
 
 int magic_units_around(Vec2 place) {
     int count = 0;
-    for (const Unit* unit : game_manager().all_rows()) {
-        if (unit && unit->种族_魔法 && gap(*unit, place).x < 4 && gap(*unit, place).y < 4) ++count;
+    for (const Unit* unit : all_rows()) {
+        if (unit->种族_魔法 && gap(*unit, place).x < 4 && gap(*unit, place).y < 4) ++count;
     }
     return count;
 }
@@ -100,15 +96,6 @@ void Data_地图格子::on_create() {
     if (auto* image = object().get<Image>()) image->color = Color::faded(0);
 }
 
-std::vector<Unit*> Data_地图格子::units_here() const {
-    std::vector<Unit*> units;
-    for (const Object* found : physics().at_point(foot())) {
-        auto* unit = found->get<Unit>();
-        if (unit && found->tag() == "单位") units.push_back(unit);
-    }
-    return units;
-}
-
 bool Data_地图格子::条件判断(const Data_卡槽& card) {
     Buff_贪食茄贡品 = false;
     种植类型 = on_ground;
@@ -118,7 +105,7 @@ bool Data_地图格子::条件判断(const Data_卡槽& card) {
     bool allowed = suits_ground(card) || card.种植_所有;
     if (card.places("侍卫菇") && !first_near("国王菇", object().position(), {3, 4})) return false;
 
-    for (Unit* unit : units_here()) {
+    for (Unit* unit : units_at(foot())) {
         if (feed(card, *unit)) return true;
         if (!unit->判断_占据格子) continue;
         if (takes_the_place_of(*unit, card)) return false;
@@ -135,7 +122,8 @@ bool Data_地图格子::条件判断(const Data_卡槽& card) {
 bool Data_地图格子::suits_ground(const Data_卡槽& card) {
     const bool swims = card.种植_水中单位 && 格子类型_水中可放置;
     if (swims) 种植类型 = in_water;
-    return swims || (card.种植_地面单位 && 格子类型_地面可放置) || (card.种植_空中单位 && 格子类型_空中可放置);
+    return swims || (card.种植_地面单位 && 格子类型_地面可放置) ||
+           (card.种植_空中单位 && 格子类型_空中可放置);
 }
 
 /// Whether the card and the unit that stands here use each other up: a head, a tribute or a coconut.
@@ -194,8 +182,9 @@ void Data_地图格子::dig(const Template& shovel) {
     if (!ui.沙盒模式) ui.release_held_card();
 
     // The upper half of a cell aims at the plant, the lower half at the shell around it.
-    const bool upper_half = Camera::screen_to_world(input().pointer()).y >= object().position().y;
-    const std::vector<Unit*> units = units_here();
+    const Vec2 centre = object().position();
+    const bool upper_half = input().pointer_in_world().value_or(centre).y >= centre.y;
+    const std::vector<Unit*> units = units_at(foot());
     if (dig_up_first(units, upper_half ? &Unit::种植判断_普通 : &Unit::种植判断_外壳)) return;
     dig_up_first(units, upper_half ? &Unit::种植判断_外壳 : &Unit::种植判断_普通);
     dig_up_first(units, &Unit::种植判断_底座);
@@ -204,7 +193,7 @@ void Data_地图格子::dig(const Template& shovel) {
 void Data_地图格子::upgrade(Data_卡槽& card) {
     bool consumed = level_ui().沙盒数据_植物叠加;
     bool awake = false;
-    for (Unit* unit : units_here()) {
+    for (Unit* unit : units_at(foot())) {
         if (card.kind()) log_debug("{}", card.kind()->标签);
         log_debug("{}", unit->标签);
         if (!unit->判断_占据格子 || !grows_from(card, *unit)) continue;

@@ -11,8 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
+#include "platform/ui/widgets.h"
 
 namespace hedgerow {
 namespace {

@@ -15,11 +15,8 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/settings/settings.h"
-#include "platform/ui/button.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/image.h"
 #include "platform/ui/input.h"
-#include "platform/ui/text.h"
+#include "platform/ui/widgets.h"
 
 namespace hedgerow {
 
@@ -40,7 +37,7 @@ void Mannger_UI管理器::list_fields(FieldList& fields) {
 
 void Mannger_UI管理器::start() {
     if (无尽模式 && endless_wave(0) >= 2) 无尽读取数据();
-    if (暂停菜单_音效) 暂停菜单_音效->value = settings().get_float("音效量", 1);
+    if (暂停菜单_音效) 暂停菜单_音效->value = settings().get_float(volume_key, 1);
     if (卡牌框数 >= 1 && UI_卡牌框) {
         build_card_bar();
         if (无尽模式) show_endless_wave();
@@ -80,8 +77,8 @@ void Mannger_UI管理器::load_level(const std::string& name) {
 
 void Mannger_UI管理器::update() {
     资源_阳光 = std::min(资源_阳光, most_sun);
-    if (input().went_down(Key::escape) || input().went_down(Key::space)) 打开暂停菜单();
-    if (暂停菜单_音效) settings().set_float("音效量", 暂停菜单_音效->value);
+    if (input().key_went_down(Key::escape) || input().key_went_down(Key::space)) 打开暂停菜单();
+    if (暂停菜单_音效) settings().set_float(volume_key, 暂停菜单_音效->value);
     if (沙盒模式) read_sandbox_controls();
     drop_sky_sun();
     update_buttons();
@@ -101,7 +98,7 @@ void Mannger_UI管理器::update_buttons() {
 }
 
 void Mannger_UI管理器::drop_sky_sun() {
-    if (阳光降落_冷却 < 阳光降落_冷却上限) 阳光降落_冷却 += frame_time * game_speed();
+    if (阳光降落_冷却 < 阳光降落_冷却上限) 阳光降落_冷却 += game_time_step();
     if (阳光降落_冷却 < 阳光降落_冷却上限) return;
     阳光降落_冷却 = 0;
     auto* sun = spawn<Data_阳光>(物体_阳光, {dice().between(-10, 8), 14});
@@ -114,7 +111,9 @@ void Mannger_UI管理器::drop_sky_sun() {
 }
 
 void Mannger_UI管理器::collect_sun_under_pointer() {
-    for (const Object* found : physics().at_point(Camera::screen_to_world(input().pointer()))) {
+    const std::optional<Vec2> pointer = input().pointer_in_world();
+    if (!pointer) return;
+    for (const Object* found : physics().at_point(*pointer)) {
         auto* sun = found->get<Data_阳光>();
         if (sun && found->tag() == "阳光") sun->拾取阳光();
     }

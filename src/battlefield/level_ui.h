@@ -36,7 +36,8 @@ public:
     std::vector<Handle<Data_卡槽>> UI_卡牌框集;
     Handle<Data_卡槽> 全局_当前选择卡槽;
 
-    Clips 音效_种植植物, 音效_种植植物_水中, 音效_铲子, 音效_错误, 音效_选取卡槽, 音效_游戏胜利, 音效_游戏失败;
+    Clips 音效_种植植物, 音效_种植植物_水中, 音效_铲子, 音效_错误, 音效_选取卡槽, 音效_游戏胜利,
+        音效_游戏失败;
     const Template* 物体_卡牌框 = nullptr;
     const Template* 物体_字幕 = nullptr;
     const Template* 物体_阳光 = nullptr;

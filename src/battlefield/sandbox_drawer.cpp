@@ -1,6 +1,6 @@
 #include "battlefield/cards_and_grid.h"
 #include "battlefield/level_ui.h"
-#include "platform/ui/controls.h"
+#include "platform/ui/popup_controls.h"
 
 namespace hedgerow {
 

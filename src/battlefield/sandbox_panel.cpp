@@ -10,14 +10,12 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/unit_record.h"
 #include "platform/scene/world.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/image.h"
+#include "platform/ui/popup_controls.h"
 
 namespace hedgerow {
 namespace {
 
 using Panel = SandboxPanel;
-using Unit = Data_单位主属性;
 
 /// A number that the player can type, and the field of a new unit that it replaces.
 struct Statistic {
@@ -69,13 +67,14 @@ std::optional<float> finite_number(std::string_view text) {
 }  // namespace
 
 void SandboxPanel::list_sandbox_fields(FieldList& fields) {
-    ADD_FIELDS(fields, 沙盒数据栏_阵营, 沙盒数据栏_方向, 沙盒数据栏_暂停, 沙盒数据栏_生命值, 沙盒数据栏_临界值,
-               沙盒数据栏_防具值, 沙盒数据栏_攻击力, 沙盒数据栏_移动速度, 沙盒数据栏_移动动画,
-               沙盒数据栏_攻击动画, 沙盒数据栏_攻击范围, 沙盒数据栏_尺寸, 沙盒数据栏_无法移动,
-               沙盒数据栏_无法攻击, 沙盒数据栏_植物叠加, 沙盒数据栏_无敌, 沙盒数据栏_白天, 沙盒数据_阵营,
-               沙盒数据_方向, 沙盒数据_生命值, 沙盒数据_临界值, 沙盒数据_防具值, 沙盒数据_攻击力,
-               沙盒数据_移动速度, 沙盒数据_移动动画, 沙盒数据_攻击动画, 沙盒数据_攻击范围, 沙盒数据_尺寸,
-               沙盒数据_无法移动, 沙盒数据_无法攻击, 沙盒数据_植物叠加, 沙盒数据_无敌);
+    ADD_FIELDS(fields, 沙盒数据栏_阵营, 沙盒数据栏_方向, 沙盒数据栏_暂停, 沙盒数据栏_生命值,
+               沙盒数据栏_临界值, 沙盒数据栏_防具值, 沙盒数据栏_攻击力, 沙盒数据栏_移动速度,
+               沙盒数据栏_移动动画, 沙盒数据栏_攻击动画, 沙盒数据栏_攻击范围, 沙盒数据栏_尺寸,
+               沙盒数据栏_无法移动, 沙盒数据栏_无法攻击, 沙盒数据栏_植物叠加, 沙盒数据栏_无敌,
+               沙盒数据栏_白天, 沙盒数据_阵营, 沙盒数据_方向, 沙盒数据_生命值, 沙盒数据_临界值,
+               沙盒数据_防具值, 沙盒数据_攻击力, 沙盒数据_移动速度, 沙盒数据_移动动画, 沙盒数据_攻击动画,
+               沙盒数据_攻击范围, 沙盒数据_尺寸, 沙盒数据_无法移动, 沙盒数据_无法攻击, 沙盒数据_植物叠加,
+               沙盒数据_无敌);
 }
 
 void SandboxPanel::read_sandbox_controls() {

@@ -12,8 +12,6 @@
 namespace hedgerow {
 namespace {
 
-using Unit = Data_单位主属性;
-
 constexpr std::string_view count_key = "无尽存档_单位数";
 // No real run comes near either limit, so a save beyond them has been damaged.
 constexpr int most_units = 20000;
@@ -83,8 +81,8 @@ void restore_unit(const SavedUnit& saved) {
     }
     const Vec2 position = saved.position();
     if (!plausible_places.contains(position)) {
-        return log_error("endless save: '{}' at ({}, {}) is far off the lawn and is left out", kind, position.x,
-                         position.y);
+        return log_error("endless save: '{}' at ({}, {}) is far off the lawn and is left out", kind,
+                         position.x, position.y);
     }
 
     Unit& unit = *spawn<Unit>(pattern, position);
@@ -98,7 +96,7 @@ void restore_unit(const SavedUnit& saved) {
 
 void save_lawn() {
     int count = 0;
-    for (const Object* object : world().tagged("单位")) save_unit(*object, SavedUnit(count++));
+    for (const Object* object : world().tagged(unit_tag)) save_unit(*object, SavedUnit(count++));
     settings().set_int(count_key, count);
 }
 

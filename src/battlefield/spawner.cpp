@@ -13,8 +13,7 @@
 #include "platform/core/dice.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
+#include "platform/ui/widgets.h"
 
 namespace hedgerow {
 
@@ -170,14 +169,14 @@ void Data_刷怪器::update() {
 void Data_刷怪器::ease_progress_bar() {
     constexpr float rate = frame_time * 2;
     const float progress = static_cast<float>(波数) / 最大波数;
-    进度条_进度->fill = lerp(进度条_进度->fill, progress, rate);
+    进度条_进度->fill_amount = lerp(进度条_进度->fill_amount, progress, rate);
     Object& head = 进度条_僵尸头部->object();
     const Vec2 at = head.local_position();
     head.set_local_position({lerp(at.x, 160 - 280 * progress, rate), at.y});
 }
 
 void Data_刷怪器::count_down() {
-    时间 -= frame_time * game_speed();
+    时间 -= game_time_step();
 
     const int coming = 波数 + 1;
     if (coming <= 最大波数 && for_wave(一大波攻势, coming) && 时间 <= huge_wave_notice && !提示状态) {
@@ -196,7 +195,7 @@ void Data_刷怪器::continue_wave() {
         出兵();
         出兵时间 = spawn_tick;
     } else {
-        出兵时间 -= frame_time * game_speed();
+        出兵时间 -= game_time_step();
     }
 }
 
@@ -274,7 +273,9 @@ void Data_刷怪器::胜利() {
     game_manager().游戏属性_游戏速度 = 0;
     if (ui.无尽模式) {
         UI_胜利面板_无尽->set_shown(true);
-        const auto unlocked_banana = [](const auto& slot) { return slot->is_tyrant_banana() && !slot->无法使用; };
+        const auto unlocked_banana = [](const auto& slot) {
+            return slot->is_tyrant_banana() && !slot->无法使用;
+        };
         if (std::ranges::any_of(ui.UI_卡牌框集, unlocked_banana)) remember_tyrant_banana();
         ui.无尽保存数据();
     } else {

@@ -18,7 +18,7 @@ const Armature* first_armature(const Object& object) {
 
 /// Where one of `count` figures stands: in staggered ranks of two or three, from the back to the front.
 Vec2 place_in_crowd(int index, int count) {
-    constexpr Vec2 room{4.4f, 10};
+    constexpr Vec2 room{7, 11};
     const int abreast = count > 8 ? 3 : 2;
     const int ranks = (count + abreast - 1) / abreast;
     const int rank = index / abreast;

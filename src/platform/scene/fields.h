@@ -106,6 +106,9 @@ private:
         fields.add(#__VA_ARGS__, __VA_ARGS__);     \
     }
 
+/// The same for a `list_fields` that is written out, as in a source file that knows the members' types.
+#define ADD_FIELDS(list, ...) (list).add(#__VA_ARGS__, __VA_ARGS__)
+
 template <class T, auto reader>
 struct ScalarCodec {
     static T read(const Node& node, const Resolver&) { return (node.*reader)(); }

@@ -27,6 +27,7 @@ public:
     /// Grows with every object that enters the world. Inside a template it is the object's index there.
     int id() const { return id_; }
     const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
 
     int layer = 0;
