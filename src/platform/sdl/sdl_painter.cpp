@@ -15,6 +15,9 @@ constexpr float line_pitch = 1.3f;
 constexpr float baseline_in_line = 1.01f;
 constexpr float outline_width = 0.09f;
 
+constexpr float largest_picture_scale = 8;
+constexpr float small_picture = 200;
+constexpr float extra_detail = 1.75f;
 constexpr int largest_glyph = 400;
 constexpr std::size_t spare_pixels = 32 << 20;
 
@@ -32,9 +35,11 @@ float largest_scale(const Affine& map) {
     return std::max(map.x_axis.length(), map.y_axis.length());
 }
 
-/// The stretched edges and middle of a panel have no detail to lose, and share the image of its corners.
-float slice_scale(const Affine& map) {
-    return std::min({map.x_axis.length(), map.y_axis.length(), 2.0f});
+/// A part that is stretched out of shape is the edge or the middle of a panel, and has no detail to lose.
+float scale_of_part(const Affine& map) {
+    const float smallest = std::min(map.x_axis.length(), map.y_axis.length());
+    const bool in_shape = largest_scale(map) < smallest * 1.01f;
+    return in_shape ? smallest : std::min(smallest, 2.0f);
 }
 
 int whole_pixels(float length, int most) {
@@ -76,7 +81,7 @@ void SdlPainter::picture(const Picture& picture, const Box& crop, const Affine& 
     if (tint.a <= 0 || !has_area(part) || !in_sight(to_screen(part))) return;
     const bool whole = part.size() == picture.bounds.size();
     const Region region =
-        image_of(picture, image_scale(whole ? largest_scale(to_screen) : slice_scale(to_screen)));
+        image_of(picture, image_scale(whole ? largest_scale(to_screen) : scale_of_part(to_screen)));
     batch_.add(whole ? region : cropped(region, picture.bounds, part), part, to_pixels(to_screen), tint);
 }
 
@@ -162,7 +167,11 @@ void SdlPainter::forget_images() {
 
 Region SdlPainter::image_of(const Picture& picture, float scale) {
     const Vec2 size = picture.bounds.size();
-    scale = std::min(scale * density_, Atlas::largest_side / std::max(size.x, size.y));
+    const float side = std::max(size.x, size.y);
+    scale = std::min(scale, largest_picture_scale) * density_;
+    // Small pictures turn and lie between pixels, where an image of just their size would blur.
+    if (side * scale < small_picture) scale *= extra_detail;
+    scale = std::min(scale, Atlas::largest_side / side);
     std::vector<PictureImage>& images = pictures_[&picture];
     for (const PictureImage& image : images) {
         if (image.scale == scale) return image.region;
