@@ -24,13 +24,15 @@ void Zombie::行动_状态机() {
         if (self.特征_无法移动 || (self.特征_无法攻击 && target())) return enter(manner().stand);
         step_forward();
     } else if (in_state(manner().attack)) {
-        if (self.特征_无法攻击 || !target()) return enter(manner().stand);
-        keep_attacking();
+        if (self.特征_无法攻击 || (!target() && !swings())) return enter(manner().stand);
+        if (!swings()) keep_attacking();
     }
 }
 
 void Zombie::状态改变_攻击() {
-    if (target()) enter(next_manner().attack);
+    if (!target()) return;
+    if (swings() && !in_state(next_manner().attack)) return restart(next_manner().attack);
+    enter(next_manner().attack);
 }
 
 void Zombie::状态改变_移动() {
@@ -77,21 +79,23 @@ bool Zombie::判断_目标判断(const Unit& data) const {
 
 void Zombie::响应_事件响应(std::string_view event) {
     if (event == "ATTACK") attack();
+    if (event == "ATTACK_END" && swings()) enter(manner().stand);
     if (event == "WALK1") 移动速率 = 1;
     if (event == "WALK2") 移动速率 = 0.2f;
     if (event == "DEATH_SOUND") play_one(音效_倒地);
     UnitBehaviour::响应_事件响应(event);
 }
 
-void Zombie::drop(const Template* piece, float height) const {
+void Zombie::drop(const Template* piece, float height, float aside) const {
     const Unit& self = unit();
     if (auto* falling = spawn<Data_掉落物主属性>(piece, self.position())) {
         falling->toss_from(self, height, {self.属性修正_尺寸 * self.判断_当前方向, self.属性修正_尺寸});
+        falling->图像->move_by({aside, 0});
     }
 }
 
-void Zombie::drop_fresh(const Template* piece, float height) const {
-    if (!unit().无尽创建) drop(piece, height);
+void Zombie::drop_fresh(const Template* piece, float height, float aside) const {
+    if (!unit().无尽创建) drop(piece, height, aside);
 }
 
 void Zombie::tear_off(std::initializer_list<std::string_view> slots) {

@@ -42,6 +42,9 @@ protected:
     /// The manner in which it next sets off or attacks.
     virtual const Manner& next_manner() const { return manner(); }
 
+    /// It attacks in single swings instead of biting: each starts its animation afresh, does nothing between
+    /// its frame events, and runs on to "ATTACK_END" even when the target has gone.
+    virtual bool swings() const { return false; }
     /// A frame of walking.
     virtual void step_forward() { advance(移动速率); }
     /// A frame of attacking a held target.
@@ -56,10 +59,10 @@ protected:
     void advance(float gait);
     /// One frame's share of its damage per second, times `strength`.
     void bite(float strength = 1);
-    /// Tosses a falling piece from `height` body sizes up.
-    void drop(const Template* piece, float height) const;
+    /// Tosses a falling piece from `height` body sizes up, and `aside` world units to the right.
+    void drop(const Template* piece, float height, float aside = 0) const;
     /// As `drop`, but not what a unit rebuilt from the endless save had lost before.
-    void drop_fresh(const Template* piece, float height) const;
+    void drop_fresh(const Template* piece, float height, float aside = 0) const;
     /// Hides the slots for good.
     void tear_off(std::initializer_list<std::string_view> slots);
     float walk_animation_speed() const { return unit().per_size(move_pace()) * wobble(); }
