@@ -11,7 +11,21 @@ Uint8 channel_byte(float level) {
     return level > 0 ? static_cast<Uint8>(std::min(level, 1.0f) * 255 + 0.5f) : 0;
 }
 
+bool is_software(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+/// The software renderer truncates a rectangle's place and size apart, which would open seams between tiles.
+float nearest_pixel(float coordinate) {
+    constexpr float off_half = 0.47f;  // Edges often lie on halves, where rounding errors would part them.
+    return std::floor(coordinate + off_half);
+}
+
 }  // namespace
+
+QuadBatch::QuadBatch(SDL_Renderer& renderer)
+    : renderer_(renderer), whole_pixels_only_(is_software(renderer)) {}
 
 void QuadBatch::add(const Region& region, const Box& box, const Affine& to_pixels, Color tint) {
     add_pass(region, box, to_pixels, tint, SDL_BLENDMODE_BLEND);
@@ -32,7 +46,8 @@ void QuadBatch::add_pass(const Region& region, const Box& box, const Affine& to_
     const SDL_Color color{channel_byte(tint.r), channel_byte(tint.g), channel_byte(tint.b),
                           channel_byte(tint.a)};
     const auto corner = [&](Vec2 Box::*side, Vec2 Box::*end) {
-        const Vec2 at = to_pixels(Vec2{(box.*side).x, (box.*end).y});
+        Vec2 at = to_pixels(Vec2{(box.*side).x, (box.*end).y});
+        if (whole_pixels_only_) at = {nearest_pixel(at.x), nearest_pixel(at.y)};
         vertices_.push_back({{at.x, at.y}, color, {(region.area.*side).x, (region.area.*end).y}});
     };
     corner(&Box::min, &Box::min);

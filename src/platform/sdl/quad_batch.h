@@ -9,7 +9,7 @@ namespace hedgerow {
 /// Gathers quads, and hands each run of them that shares a texture to SDL in one call.
 class QuadBatch {
 public:
-    explicit QuadBatch(SDL_Renderer& renderer) : renderer_(renderer) {}
+    explicit QuadBatch(SDL_Renderer& renderer);
 
     /// Stretches the region over `box`; one without a texture is plain white.
     void add(const Region& region, const Box& box, const Affine& to_pixels, Color tint);
@@ -20,6 +20,7 @@ private:
                   SDL_BlendMode blend);
 
     SDL_Renderer& renderer_;
+    bool whole_pixels_only_;
     SDL_Texture* texture_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;

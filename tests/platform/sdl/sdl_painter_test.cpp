@@ -59,6 +59,17 @@ TEST_F(Painting, ATintDarkensBelowOneAndBrightensAbove) {
     }
 }
 
+TEST_F(Painting, TilesBetweenPixelsMeetWithoutSeams) {
+    paint([&](Painter& painter) {
+        const Picture& tile = library->get<Picture>("tile");
+        constexpr float width = 5.3f;
+        for (float left = 0; left < sheet.x; left += width) {
+            painter.picture(tile, {{-8, -10}, {-8 + width, 10}}, Affine::of({left + 8, 10}), {});
+        }
+    });
+    for (int x = 0; x < sheet.x; ++x) EXPECT_NEAR(red_at(x, 10), 100, 3) << x;
+}
+
 TEST_F(Painting, ClipsNestAndEnd) {
     paint([&](Painter& painter) {
         painter.push_clip({{0, 0}, {20, 40}});
