@@ -1,0 +1,105 @@
+#include "battlefield/endless.h"
+
+#include <limits>
+
+#include "platform/ui/widgets.h"
+#include "support/level_test.h"
+
+namespace hedgerow {
+namespace {
+
+class Endless : public LevelTest {
+protected:
+    static void store_unit(int index, std::string_view kind, float x) {
+        const std::string suffix = std::to_string(index);
+        settings().set_string("无尽存档_单位种类" + suffix, kind);
+        settings().set_float("无尽存档_单位x" + suffix, x);
+        settings().set_float("无尽存档_单位生命值" + suffix, 50);
+    }
+};
+
+TEST_F(Endless, WonStageContinuesInANewProcess) {
+    use_real_profile();
+    set_waves(pattern<Data_刷怪器>("刷怪器_无尽_一阶段1"), {1, 9}).每波时间 = {2};
+    enter(endless_scene, "无尽_一阶段1");
+    tap("卡槽_双子向日葵");
+    tap("卡槽_豌豆射手");
+    begin_battle();
+
+    const Handle<Unit> veteran = place("Obj_豌豆射手", 2, 3);
+    const float template_health = veteran->生命值_上限值;
+    veteran->生命值_当前值 = 123;
+    veteran->状态_豌豆教父BUFF = veteran->状态_贪食茄贡品 = 1;
+    veteran->状态_无法攻击 = true;
+    place("Obj_向日葵", 1, 1)->spent = true;
+    place("Obj_向日葵", 1, 2)->特性_非实体单位 = true;
+    ASSERT_TRUE(run_until([] { return level_ui().游戏结束; }, 10));
+    const int sun = level_ui().资源_阳光;
+    const Vec2 zombie_place = named("Obj_普通僵尸").at(0)->position();
+    EXPECT_EQ(settings().get_int("无尽存档_单位数"), 4);
+    EXPECT_EQ(settings().get_int("无尽_最大波数"), 2);
+
+    restart();
+    Data_刷怪器& next_stage = set_waves(pattern<Data_刷怪器>("刷怪器_无尽_二阶段1"), {10, 4});
+    next_stage.second_route[0] = next_stage.first_route[0];
+    enter(endless_scene);
+    level_ui().无尽继续游戏();
+    run_frames(2);
+
+    EXPECT_EQ(settings().get_string("关卡"), "无尽_二阶段1");
+    EXPECT_EQ(level_ui().UI_无尽波数->text, "第 2 波");
+    EXPECT_EQ(level_ui().资源_阳光, sun);
+    EXPECT_EQ(spawner().first_route[0].counts, (std::vector{12, 4}));
+    EXPECT_EQ(spawner().second_route[0].counts, (std::vector{10, 4}));
+    EXPECT_TRUE(slot(1).places("豌豆射手") && slot(2).places("双子向日葵"));
+
+    const std::vector<Unit*> units = all<Unit>();
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0]->object().position(), cell_centre(2, 3) - (Vec2{0, 0.5f}));
+    EXPECT_EQ(units[0]->生命值_当前值, 123);
+    EXPECT_EQ(units[0]->生命值_上限值, template_health + 800);
+    EXPECT_NEAR(distance(units[1]->object().position(), zombie_place), 0, 0.05f);
+    EXPECT_EQ(units[1]->判断_前进方向, -1);
+}
+
+TEST_F(Endless, DefeatDiscardsTheSave) {
+    settings().set_int("无尽_当前波数", 7);
+    settings().set_int("无尽存档", 1);
+    begin_quiet_battle(endless_scene);
+    level_ui().游戏失败();
+    EXPECT_EQ(level_ui().UI_游戏失败文字_无尽->text, "你坚持了 6 波");
+    EXPECT_FALSE(endless_run_saved());
+
+    level_ui().无尽新游戏();
+    run_frames();
+    EXPECT_EQ(level_ui().UI_无尽波数->text, "第 1 波");
+    EXPECT_TRUE(slot(2).资源_单位) << "the last run's cards are offered again";
+}
+
+TEST_F(Endless, DamagedSaveLoadsWhatItCan) {
+    settings().set_int("无尽_当前波数", std::numeric_limits<int>::max());
+    settings().set_int("无尽存档_单位数", 2'000'000'000);
+    store_unit(0, "Obj_没有这种", 0);
+    store_unit(1, std::string(front_yard), 0);
+    store_unit(2, "plant", 0);
+    store_unit(3, "Obj_向日葵", 1e30f);
+    store_unit(4, "Obj_向日葵", std::numeric_limits<float>::infinity());
+    store_unit(5, "Obj_向日葵", 4);
+    expect_errors(6);
+    enter(endless_scene);
+    EXPECT_EQ(only<Unit>().object().position().x, 4);
+
+    level_ui().无尽保存数据();
+    EXPECT_GT(settings().get_int("无尽_当前波数"), 0);
+}
+
+TEST(EndlessStage, ChangesAtTheEdgesOfItsTable) {
+    const std::pair<int, std::string_view> cases[] = {
+        {-3, "无尽_一阶段1"}, {4, "无尽_二阶段3"},  {13, "无尽_五阶段3"}, {18, "无尽_六阶段1"},
+        {19, "无尽_六阶段2"}, {28, "无尽_六阶段2"}, {29, "无尽_六阶段3"}, {45, "无尽_六阶段3"},
+    };
+    for (const auto& [wave, stage] : cases) EXPECT_EQ(endless_stage(wave), stage) << wave;
+}
+
+}  // namespace
+}  // namespace hedgerow
