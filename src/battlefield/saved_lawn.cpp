@@ -6,6 +6,7 @@
 #include "battlefield/cards_and_grid.h"
 #include "battlefield/unit_record.h"
 #include "platform/core/log.h"
+#include "platform/core/notices.h"
 #include "platform/scene/world.h"
 #include "platform/settings/settings.h"
 
@@ -72,17 +73,22 @@ void save_unit(const Object& object, const SavedUnit& saved) {
     for_each_kept_field(*unit, [&](std::string_view name, auto value) { saved.write(name, value); });
 }
 
+void report_damage(const std::string& detail) {
+    log_error("endless save: {}", detail);
+    notices().post("无尽存档有一部分已损坏，其余内容已经恢复。");
+}
+
 void restore_unit(const SavedUnit& saved) {
     const std::string kind = saved.kind();
     if (kind.empty()) return;
     const Template* pattern = world().find_template(kind);
     if (!pattern || pattern->abstract() || !pattern->get<Unit>()) {
-        return log_error("endless save: '{}' is no kind of unit and is left out", kind);
+        return report_damage(fmt::format("'{}' is no kind of unit and is left out", kind));
     }
     const Vec2 position = saved.position();
     if (!plausible_places.contains(position)) {
-        return log_error("endless save: '{}' at ({}, {}) is far off the lawn and is left out", kind,
-                         position.x, position.y);
+        return report_damage(fmt::format("'{}' at ({}, {}) is far off the lawn and is left out", kind,
+                                         position.x, position.y));
     }
 
     Unit& unit = *spawn<Unit>(pattern, position);
@@ -103,7 +109,7 @@ void save_lawn() {
 void restore_lawn() {
     int count = settings().get_int(count_key);
     if (count > most_units) {
-        log_error("endless save: it claims {} units; only the first {} are read", count, most_units);
+        report_damage(fmt::format("it claims {} units; only the first {} are read", count, most_units));
         count = most_units;
     }
     for (int index = 0; index < count; ++index) restore_unit(SavedUnit(index));

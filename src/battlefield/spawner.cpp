@@ -163,7 +163,8 @@ void Data_刷怪器::update() {
     ease_progress_bar();
     if (!出兵状态) count_down();
     if (时间 <= 0) 出兵状态 ? continue_wave() : begin_wave();
-    if (波数 >= 最大波数 && !出兵状态判定() && !敌人存活判定_胜利()) 胜利();
+    // A wave's last zombie is listed only once it has started, so the wave has to be over first.
+    if (波数 >= 最大波数 && !出兵状态 && !出兵状态判定() && !敌人存活判定_胜利()) 胜利();
 }
 
 void Data_刷怪器::ease_progress_bar() {

@@ -1,4 +1,6 @@
+#include "battlefield/plant_hooks.h"
 #include "platform/graphics/camera.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/popup_controls.h"
 #include "support/level_test.h"
 
@@ -7,6 +9,15 @@ namespace {
 
 constexpr int land = 1;
 constexpr int water = 3;
+
+/// Counts what a cell asks of a unit.
+struct Hooks final : Component, CoconutHolder, Godfather, ManyHeaded {
+    int calls = 0;
+
+    void 椰子爆炸() override { --椰子, ++calls; }
+    void Buff(Unit&) override { ++calls; }
+    void 头改变() override { ++calls; }
+};
 
 /// The back yard's sandbox, with a card in hand whose kind and flags each test makes up.
 class Cell : public LevelTest {
@@ -17,6 +28,7 @@ protected:
         start({});
         load("场景_沙盒_后院");
         tap("卡槽_豌豆射手");
+        kind().特性_可下水 = true;
     }
 
     static Data_卡槽& card() { return *level_ui().全局_当前选择卡槽; }
@@ -24,18 +36,24 @@ protected:
     static int planted() { return count("Obj_豌豆射手"); }
     static Unit& newest() { return *all<Unit>().back(); }
 
+    /// A unit that does nothing of its own.
     static Handle<Unit> stand(const std::string& label, int row = land, int column = 5,
                               bool Unit::*placement = &Unit::种植判断_普通) {
-        const Handle<Unit> unit = place("Obj_向日葵", row, column);
+        Object& object = world().create<Unit, BoxCollider, Hooks>(label, std::string(unit_tag));
+        object.layer = unlisted_layer;
+        object.set_position(cell_centre(row, column) - Vec2{0, 0.5f});
+        object.get<BoxCollider>()->reshape({1, 1}, {0, 0.5f});
+        const Handle unit = object.get<Unit>();
         unit->标签 = label;
-        unit->种植判断_普通 = false;
+        unit->生命值_当前值 = 100;
+        unit->判断_占据格子 = true;
         (*unit).*placement = true;
         return unit;
     }
 
     static Unit& raft() {
         Unit& unit = *stand("筏", water, 5, &Unit::种植判断_底座);
-        unit.底座_水承载 = true;
+        unit.底座_水承载 = unit.特性_可下水 = true;
         return unit;
     }
 
@@ -81,7 +99,8 @@ TEST_F(Cell, PlantingRules) {
         {"coffee for a sleeper", land, true,
          [] { make_bean(&Data_卡槽::种植_咖啡豆), stand("菇")->状态机_状态 = "sj"; }},
         {"cosmic bean, no use", land, false, [] { make_bean(&Data_卡槽::种植_宇宙豆), stand("花"); }},
-        {"cosmic bean", land, true, [] { make_bean(&Data_卡槽::种植_宇宙豆), stand("花")->宇宙能量_上限值 = 1; }},
+        {"cosmic bean", land, true,
+         [] { make_bean(&Data_卡槽::种植_宇宙豆), stand("花")->宇宙能量_上限值 = 1; }},
         {"guard by the king", land, true, [] { kind().标签 = "侍卫菇", stand("国王菇", 2, 6); }},
         {"guard too far off", land, false, [] { kind().标签 = "侍卫菇", stand("国王菇", 1, 7); }},
     };
@@ -130,11 +149,33 @@ TEST_F(Cell, HeadsAreAddedUpToThreeAndStackingStillPlantsAfterwards) {
     grass->状态_蛇草头 = 2;
     EXPECT_FALSE(plants_in(land));
     EXPECT_EQ(grass->状态_蛇草头, 3);
+    EXPECT_EQ(only<Hooks>().calls, 1);
     tap("植物叠加");
     EXPECT_TRUE(plants_in(land));
     tap("植物叠加");
     EXPECT_FALSE(plants_in(land));
     EXPECT_EQ(grass->状态_蛇草头, 3);
+}
+
+TEST_F(Cell, FeedingACoconutTreeSetsOffWhatItHeld) {
+    kind().种族_燃爆 = true;
+    stand("燃爆椰子树");
+    for (const int explosions : {0, 1}) {
+        EXPECT_FALSE(plants_in(land));
+        EXPECT_EQ(only<Hooks>().calls, explosions);
+        EXPECT_EQ(only<Hooks>().椰子, 1);
+    }
+}
+
+TEST_F(Cell, OnlyTheFirstGodfatherInReachBlessesAPea) {
+    kind().种族_豌豆 = true;
+    stand("豌豆教父", 1, 7);
+    stand("豌豆教父", 2, 5);
+    stand("豌豆教父", 1, 6);
+    ASSERT_TRUE(plants_in(land));
+    std::vector<int> blessings;
+    for (const Hooks* godfather : all<Hooks>()) blessings.push_back(godfather->calls);
+    EXPECT_EQ(blessings, (std::vector{0, 0, 1}));
 }
 
 TEST_F(Cell, AnimalEatsTheTribute) {

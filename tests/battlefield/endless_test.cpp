@@ -85,7 +85,7 @@ TEST_F(Endless, DamagedSaveLoadsWhatItCan) {
     store_unit(3, "Obj_向日葵", 1e30f);
     store_unit(4, "Obj_向日葵", std::numeric_limits<float>::infinity());
     store_unit(5, "Obj_向日葵", 4);
-    expect_errors(6);
+    expect_errors(7);
     enter(endless_scene);
     EXPECT_EQ(only<Unit>().object().position().x, 4);
 

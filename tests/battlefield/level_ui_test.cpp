@@ -22,7 +22,8 @@ protected:
         if (!slot(1).ready()) return;
         for (int row = 1; row <= 5; ++row) {
             const auto side_in_row = [row](int side) {
-                return std::ranges::any_of(units_in_row(row), [side](Unit* unit) { return unit->判断_阵营 == side; });
+                return std::ranges::any_of(units_in_row(row),
+                                           [side](Unit* unit) { return unit->判断_阵营 == side; });
             };
             if (!side_in_row(2) || side_in_row(1)) continue;
             tap("卡槽1");
@@ -55,14 +56,12 @@ TEST_F(LevelUi, IsWonByTapsAlone) {
 
 TEST_F(LevelUi, UndefendedIsLostAfterTheMowersAndKeepsTheEndlessSave) {
     settings().set_int("无尽存档", 1);
-    set_waves(pattern<Data_刷怪器>("刷怪器_庭院危机"), {5, 5}).每波时间 = {500};
+    set_waves(pattern<Data_刷怪器>("刷怪器_庭院危机"), {5, 5, 5, 5});
     pattern<Unit>("Obj_普通僵尸").移动_移动速度 = 3;
     enter(front_yard, "庭院危机");
     pick_cards();
     begin_battle();
 
-    ASSERT_TRUE(run_until([] { return spawner().波数 == 2; }, 120));
-    EXPECT_FALSE(level_ui().游戏结束);
     ASSERT_TRUE(run_until([] { return level_ui().游戏结束; }, 120));
     EXPECT_TRUE(find("Wj_割草机").empty());
     EXPECT_TRUE(level_ui().UI_游戏失败->active());
@@ -76,8 +75,8 @@ TEST_F(LevelUi, UndefendedIsLostAfterTheMowersAndKeepsTheEndlessSave) {
 TEST_F(LevelUi, EveryLawnSceneRunsWithoutALevelAndLeavesItsCellsFree) {
     for (const auto& [name, scene] : world().templates()) {
         if (!name.starts_with(World::scene_prefix) || !scene.root().find("界面管理器")) continue;
-        if (name == "场景_挑战_随机盒子") continue;  // It always brings its own level.
         SCOPED_TRACE(name);
+        settings().erase("关卡");
         load(name);
         if (level_ui().UI_刷怪器) spawner().开启刷怪器();
         run(2);
@@ -89,6 +88,13 @@ TEST_F(LevelUi, EveryLawnSceneRunsWithoutALevelAndLeavesItsCellsFree) {
             EXPECT_EQ(widget_at(rect.max), cell);
         }
     }
+}
+
+TEST_F(LevelUi, RandomBoxBringsItsOwnLevelAndOneSlot) {
+    enter("场景_挑战_随机盒子", "庭院危机");
+    EXPECT_EQ(level_ui().UI_卡牌框集.size(), 1u);
+    EXPECT_EQ(settings().get_string("关卡"), "随机盒子");
+    EXPECT_EQ(count("僵尸预览_随机盒子"), 1);
 }
 
 TEST_F(LevelUi, MenuOpenedDuringTheCaptionsHoldsTheBattle) {

@@ -8,9 +8,10 @@ namespace {
 
 class Spawner : public LevelTest {
 protected:
-    /// The zombies stay where they appear.
+    /// The zombies stay where they appear, in water too.
     Data_刷怪器& begin_waves(const std::vector<int>& counts, std::string_view scene = front_yard) {
         pattern<Unit>("Obj_普通僵尸").移动_移动速度 = 0;
+        pattern<Unit>("Obj_普通僵尸").特性_可下水 = true;
         begin_quiet_battle(scene);
         return set_waves(spawner(), counts);
     }
@@ -26,7 +27,8 @@ TEST_F(Spawner, DealsEveryPointBeforeRepeatingOne) {
     std::set<int> rows;
     for (const Unit* zombie : all<Unit>()) {
         rows.insert(zombie->判断_行);
-        const Vec2 offset = zombie->object().position() - spawner().出怪点配置.at(zombie->判断_行 - 1)->position();
+        const Vec2 offset =
+            zombie->object().position() - spawner().出怪点配置.at(zombie->判断_行 - 1)->position();
         EXPECT_TRUE(offset.x == 0 || offset.x == 1) << offset.x;
         EXPECT_NEAR(offset.y, -0.8f, 1e-5f);
         EXPECT_EQ(zombie->判断_前进方向, -1);
