@@ -5,23 +5,26 @@ namespace hedgerow {
 void Walker::行动_生命值检测() {
     Unit& self = unit();
     int& stage = self.生命值_临界状态;
-    const float half_way = self.生命值_临界值 + 0.5f * (self.生命值_上限值 - self.生命值_临界值);
 
     // One heavy hit can pass all of these in a frame.
-    if (stage == whole && self.生命值_当前值 <= half_way) {
-        stage = armless;
+    if (reaches_stage(armless, 0.5f)) {
         show_arm_lost();
         shed_arm();
     }
-    if (stage == armless && !self.above_critical()) {
-        stage = headless;
-        lose_head();
-    }
+    if (reaches_stage(headless, 0)) lose_head();
     if (stage == headless) self.生命值_当前值 -= build_.bleeding * game_time_step();
     if (!alive(self)) {
         stage = dead;
         die();
     }
+}
+
+bool Walker::reaches_stage(int stage, float share) {
+    Unit& self = unit();
+    const float threshold = self.生命值_临界值 + share * (self.生命值_上限值 - self.生命值_临界值);
+    const bool reached = self.生命值_临界状态 == stage - 1 && self.生命值_当前值 <= threshold;
+    if (reached) self.生命值_临界状态 = stage;
+    return reached;
 }
 
 void Walker::show_arm_lost() {

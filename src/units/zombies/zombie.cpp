@@ -10,6 +10,11 @@ void Zombie::行动_生命值检测() {
 }
 
 void Zombie::行动_状态机() {
+    choose_state();
+    act_out_state();
+}
+
+void Zombie::choose_state() {
     const Unit& self = unit();
     drop_lost_target();
 
@@ -19,7 +24,10 @@ void Zombie::行动_状态机() {
     if (!self.特征_无法攻击 && (was_standing || was_walking)) 状态改变_攻击();
     if (!self.特征_无法移动 && was_standing) 状态改变_移动();
     if (!was_walking) 移动速率 = 0;
+}
 
+void Zombie::act_out_state() {
+    const Unit& self = unit();
     if (in_state(manner().walk)) {
         if (self.特征_无法移动 || (self.特征_无法攻击 && target())) return enter(manner().stand);
         step_forward();

@@ -55,6 +55,12 @@ protected:
     virtual bool has_head() const { return true; }
     std::optional<float> animation_speed() const override;
 
+    // The two halves of the state machine.
+    /// Lets go of a lost target, then sets off or turns to attack.
+    void choose_state();
+    /// Walks or attacks for a frame, or falls back to standing when it cannot.
+    void act_out_state();
+
     /// Moves one frame at `gait` times its speed.
     void advance(float gait);
     /// One frame's share of its damage per second, times `strength`.
