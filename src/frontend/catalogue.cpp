@@ -38,7 +38,8 @@ Templates entries() {
         if (name.starts_with("图鉴_")) found.push_back(&pattern);
     }
     const Templates order = kinds_in_card_order();
-    std::ranges::stable_sort(found, {}, [&](const Template* entry) { return std::ranges::find(order, &kind_of(*entry)); });
+    std::ranges::stable_sort(
+        found, {}, [&](const Template* entry) { return std::ranges::find(order, &kind_of(*entry)); });
     return found;
 }
 

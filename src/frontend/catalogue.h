@@ -25,7 +25,8 @@ public:
     void start() override;
     void update() override;
 
-    FIELDS(Component, unit, 显示图片, 资源_图片, 资源_文字属性, 资源_文字简介, 资源_文字抗性, 资源_文字描述, highlight)
+    FIELDS(Component, unit, 显示图片, 资源_图片, 资源_文字属性, 资源_文字简介, 资源_文字抗性, 资源_文字描述,
+           highlight)
     METHODS(Component, 按下)
 };
 
@@ -52,7 +53,8 @@ public:
     void start() override;
     void update() override { 更新图鉴(); }
 
-    FIELDS(Component, 当前选择图鉴, UI_图鉴单位图片, UI_图鉴单位简介, UI_图鉴单位属性, UI_图鉴单位描述, UI_图鉴单位抗性, unit_name, hint, plants, zombies)
+    FIELDS(Component, 当前选择图鉴, UI_图鉴单位图片, UI_图鉴单位简介, UI_图鉴单位属性, UI_图鉴单位描述,
+           UI_图鉴单位抗性, unit_name, hint, plants, zombies)
     METHODS(Component, 更新图鉴)
 };
 

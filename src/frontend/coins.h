@@ -15,7 +15,8 @@ inline int stored_coins() {
 /// A total too large to store stays at the largest one instead of wrapping into debt.
 inline void add_coins(int amount) {
     const std::int64_t total = std::int64_t{stored_coins()} + amount;
-    settings().set_int("Coin", static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+    settings().set_int("Coin",
+                       static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
 }
 
 }  // namespace hedgerow

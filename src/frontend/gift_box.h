@@ -41,13 +41,17 @@ public:
 
     void on_create() override;
 
-    FIELDS(Component, timer, delayTime, GvImage, GiftPanel, Close_btn, OnClickBtn, progressBar, isBackRuning, BoxAni, RewardCoin, isshowGift, open_sound, reward_sound)
-    METHODS(Component, InitGiftPanel, OnClickProgressBar, GiftCallBack, ShowRewardPanel, CallBackReward, InitGv, GetGiftBtn)
+    FIELDS(Component, timer, delayTime, GvImage, GiftPanel, Close_btn, OnClickBtn, progressBar, isBackRuning,
+           BoxAni, RewardCoin, isshowGift, open_sound, reward_sound)
+    METHODS(Component, InitGiftPanel, OnClickProgressBar, GiftCallBack, ShowRewardPanel, CallBackReward,
+            InitGv, GetGiftBtn)
 
 private:
     void fill_bar();
     void set_open(bool open);
-    bool bar_between(float low, float high) const { return progressBar->value > low && progressBar->value < high; }
+    bool bar_between(float low, float high) const {
+        return progressBar->value > low && progressBar->value < high;
+    }
 };
 
 }  // namespace hedgerow

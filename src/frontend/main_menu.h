@@ -60,8 +60,13 @@ public:
     void start() override;
     void update() override;
 
-    FIELDS(Component, Coin_txt, 无尽最高波数, 无尽_UI_继续游戏, 无尽_UI_新游戏, CloseBtn, classicPanel, sandboxPanel, GameVideoBtn, YinSiPanel, YinSi_Btns)
-    METHODS(Component, 切换关卡_前院白天, 切换关卡_前院黑夜, 切换关卡_后院白天, 切换关卡_郊外白天, 切换关卡_郊外黑夜, 切换关卡_郊外黑夜本末倒置, 切换关卡_挑战_黄金时间, 切换关卡_挑战_病毒性扩散, 切换关卡_挑战_蘑菇派对, 随机盒子, RandomLevel, 切换场景, Levels, Classic, ClassicClose, Sandbox, SandboxClose, 无尽新游戏, 无尽继续游戏, 无尽下一波, 退出游戏, Yinsi, KeFu, MoreGame, YesYinSi, GameVideoCallBack, NoAgreeYinSi, SuiJiHeZi, GameVideoUnLockSandbox)
+    FIELDS(Component, Coin_txt, 无尽最高波数, 无尽_UI_继续游戏, 无尽_UI_新游戏, CloseBtn, classicPanel,
+           sandboxPanel, GameVideoBtn, YinSiPanel, YinSi_Btns)
+    METHODS(Component, 切换关卡_前院白天, 切换关卡_前院黑夜, 切换关卡_后院白天, 切换关卡_郊外白天,
+            切换关卡_郊外黑夜, 切换关卡_郊外黑夜本末倒置, 切换关卡_挑战_黄金时间, 切换关卡_挑战_病毒性扩散,
+            切换关卡_挑战_蘑菇派对, 随机盒子, RandomLevel, 切换场景, Levels, Classic, ClassicClose, Sandbox,
+            SandboxClose, 无尽新游戏, 无尽继续游戏, 无尽下一波, 退出游戏, Yinsi, KeFu, MoreGame, YesYinSi,
+            GameVideoCallBack, NoAgreeYinSi, SuiJiHeZi, GameVideoUnLockSandbox)
 
 private:
     static void play(std::string_view level, std::string_view scene);

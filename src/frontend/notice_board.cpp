@@ -31,7 +31,8 @@ public:
 
 private:
     bool shows(const std::string& text) const {
-        return std::ranges::any_of(stack->children(), [&](const Object* pinned) { return pinned->get<Text>()->text == text; });
+        return std::ranges::any_of(stack->children(),
+                                   [&](const Object* pinned) { return pinned->get<Text>()->text == text; });
     }
 
     void pin(const std::string& text) {

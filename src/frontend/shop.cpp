@@ -97,7 +97,8 @@ void ShopManager::ShowInfoPanel(int index) {
 }
 
 void ShopManager::LockPlant(int index) {
-    if (!has_entry(plantprice, index) || !has_entry(data_s, index)) return log_error("the shop has no plant {}", index);
+    if (!has_entry(plantprice, index) || !has_entry(data_s, index))
+        return log_error("the shop has no plant {}", index);
     const int price = plantprice[index];
     if (stored_coins() < price) {
         log_debug("缺钱！{}:::{}", stored_coins(), price);

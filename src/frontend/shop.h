@@ -43,8 +43,10 @@ public:
     void on_create() override;
     void start() override;
 
-    FIELDS(Component, data_s, Coin_text, plantprice, info, buyState, ShopContent, KaCaoKuangJi, InfoPanel, Info_txt, No_coin, shelf, offer, coin_sound, refusal_sound)
-    METHODS(Component, ShowShopPanel, UpdateUiPanel, ShowInfoPanel, LockPlant, AddCoinVideo, CoinCallBack, CloseNoCoin)
+    FIELDS(Component, data_s, Coin_text, plantprice, info, buyState, ShopContent, KaCaoKuangJi, InfoPanel,
+           Info_txt, No_coin, shelf, offer, coin_sound, refusal_sound)
+    METHODS(Component, ShowShopPanel, UpdateUiPanel, ShowInfoPanel, LockPlant, AddCoinVideo, CoinCallBack,
+            CloseNoCoin)
 
 private:
     void add_offer(int index);

@@ -20,15 +20,17 @@ struct Resistance {
 };
 
 constexpr Resistance body_resistances[] = {
-    {"穿刺", &Unit::属性修正_穿刺抗性}, {"钝击", &Unit::属性修正_钝击抗性}, {"爆炸", &Unit::属性修正_爆炸抗性},
-    {"切割", &Unit::属性修正_切割抗性}, {"物理", &Unit::属性修正_物理抗性}, {"近战", &Unit::属性修正_近战抗性},
-    {"毒液", &Unit::属性修正_毒液抗性}, {"火焰", &Unit::属性修正_火焰抗性}, {"元素", &Unit::属性修正_元素抗性},
-    {"正面物理", &Unit::属性修正_正面物理抗性},
+    {"穿刺", &Unit::属性修正_穿刺抗性}, {"钝击", &Unit::属性修正_钝击抗性},
+    {"爆炸", &Unit::属性修正_爆炸抗性}, {"切割", &Unit::属性修正_切割抗性},
+    {"物理", &Unit::属性修正_物理抗性}, {"近战", &Unit::属性修正_近战抗性},
+    {"毒液", &Unit::属性修正_毒液抗性}, {"火焰", &Unit::属性修正_火焰抗性},
+    {"元素", &Unit::属性修正_元素抗性}, {"正面物理", &Unit::属性修正_正面物理抗性},
 };
 
 constexpr Resistance armour_resistances[] = {
-    {"穿刺", &Unit::防具_修正_穿刺抗性}, {"钝击", &Unit::防具_修正_钝击抗性}, {"爆炸", &Unit::防具_修正_爆炸抗性},
-    {"切割", &Unit::防具_修正_切割抗性}, {"物理", &Unit::防具_修正_物理抗性}, {"元素", &Unit::防具_修正_元素抗性},
+    {"穿刺", &Unit::防具_修正_穿刺抗性}, {"钝击", &Unit::防具_修正_钝击抗性},
+    {"爆炸", &Unit::防具_修正_爆炸抗性}, {"切割", &Unit::防具_修正_切割抗性},
+    {"物理", &Unit::防具_修正_物理抗性}, {"元素", &Unit::防具_修正_元素抗性},
     {"火焰", &Unit::防具_修正_火焰抗性},
 };
 
@@ -57,10 +59,12 @@ const Data_卡槽* card_of(const Unit& kind) {
     return card ? card->get<Data_卡槽>() : nullptr;
 }
 
-void add_harm_line(Lines& lines, std::string_view taker, const Unit& kind, std::span<const Resistance> resistances) {
+void add_harm_line(Lines& lines, std::string_view taker, const Unit& kind,
+                   std::span<const Resistance> resistances) {
     Lines changes;
     for (const auto& [source, factor] : resistances) {
-        if (kind.*factor != 1) changes.push_back(fmt::format("{} {:+.0f}%", source, (kind.*factor - 1) * 100));
+        if (kind.*factor != 1)
+            changes.push_back(fmt::format("{} {:+.0f}%", source, (kind.*factor - 1) * 100));
     }
     if (!changes.empty()) lines.push_back(fmt::format("{}受伤：{}", taker, fmt::join(changes, "，")));
 }
@@ -81,7 +85,8 @@ const Picture* portrait_of(const Unit& kind) {
 std::string attribute_text(const Unit& kind) {
     Lines lines;
     const auto add = [&lines](std::string_view label, float value, std::string_view measure = "") {
-        if (value > 0) lines.push_back(fmt::format("{}：{:g}{}", label, std::round(value * 100) / 100, measure));
+        if (value > 0)
+            lines.push_back(fmt::format("{}：{:g}{}", label, std::round(value * 100) / 100, measure));
     };
     if (const Data_卡槽* card = card_of(kind)) {
         add("阳光", card->资源_价格);

@@ -29,16 +29,14 @@ void PopupControl::on_tap() {
     open_ = true;
     canvas_ = spawn(popup, {});
     if (!canvas_ || canvas_->children().empty()) return;
-    Object& sheet = *canvas_->children().front();
-    furnish(sheet);
-    place(sheet);
+    furnish(*canvas_->children().front());
 }
 
 void PopupControl::show(const std::string& words) {
     if (Text* caption = object().get<Text>()) caption->text = words;
 }
 
-void PopupControl::place(Object& sheet) const {
+void Dropdown::place(Object& sheet) const {
     const Box own = screen_rect(object());
     const Vec2 half = sheet.size * 0.5f;
     const bool fits_below = own.max.y + sheet.size.y <= screen_size.y;
@@ -69,6 +67,7 @@ void Dropdown::furnish(Object& sheet) {
     }
     sheet.size.x = grid->cell.x + grid->padding.x * 2;
     sheet.size.y = grid->height();
+    place(sheet);
 }
 
 void InputField::on_tap() {

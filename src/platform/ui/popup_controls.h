@@ -4,7 +4,7 @@
 
 namespace hedgerow {
 
-/// A control that opens a sheet beside itself and has the keyboard until the sheet closes.
+/// A control that opens a sheet and has the keyboard until the sheet closes.
 class PopupControl : public Control {
 public:
     /// A canvas whose first child is the sheet.
@@ -25,14 +25,12 @@ public:
     METHODS(Control, close)
 
 protected:
-    /// Gives the fresh sheet its content and size.
+    /// Gives the fresh sheet what it needs of this control.
     virtual void furnish(Object& sheet) = 0;
     /// Puts the words into the Text of the control's own object.
     void show(const std::string& words);
 
 private:
-    void place(Object& sheet) const;
-
     bool open_ = false;
     Handle<Object> canvas_;
 };
@@ -55,6 +53,8 @@ public:
     METHODS(PopupControl, choose)
 
 private:
+    /// Below the control, or above it where there is no room.
+    void place(Object& sheet) const;
     void furnish(Object& sheet) override;
 };
 

@@ -44,6 +44,7 @@ name: pad
 Canvas: {order: 9}
 children:
   keys:
+    at: [-400, -200]
     size: [50, 50]
     Keypad: {}
     children: {seven: {size: [50, 50], Button: {on_click: [keys.type(7)]}}}
