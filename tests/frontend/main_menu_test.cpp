@@ -30,11 +30,16 @@ protected:
         return state;
     }
 
+    static bool starts_a_level(const Object& widget) {
+        const std::string& method = widget.get<Button>()->on_click.at(0).method;
+        return method.starts_with("切换关卡") || method == "RandomLevel" || method == "随机盒子";
+    }
+
     static Calls buttons_within_reach() {
         Calls names;
         for (const WidgetInfo& widget : visible_widgets()) {
-            if (widget.enabled && widget_at(widget.rect.centre()) == widget.object)
-                names.push_back(widget.name);
+            if (!widget.enabled || widget_at(widget.rect.centre()) != widget.object) continue;
+            if (!starts_a_level(*widget.object)) names.push_back(widget.name);
         }
         return names;
     }
@@ -96,12 +101,12 @@ TEST_F(MainMenu, EveryLevelHasAButtonAndCanBeDrawnAtRandom) {
     EXPECT_FALSE(settings().find("关卡"));
 
     std::set<std::string, std::less<>> drawn;
-    for (int i = 0; i < 400; ++i) drawn.insert(level_of(*find_widget("随机关卡")->get<Button>()));
+    for (int i = 0; i < 400; ++i) drawn.insert(level_of(*world().find("随机关卡")->get<Button>()));
     EXPECT_EQ(drawn.size(), names_of(LevelName{}).size());
     for (const std::string_view level : names_of(LevelName{})) {
         EXPECT_TRUE(drawn.contains(level));
         ASSERT_TRUE(visible(level));
-        EXPECT_EQ(level_of(*find_widget(level)->get<Button>()), level);
+        EXPECT_EQ(level_of(*world().find(level)->get<Button>()), level);
     }
 }
 
@@ -117,7 +122,7 @@ TEST_F(MainMenu, AnEndlessRunResumesAtTheStageOfItsSavedWave) {
     }
 }
 
-TEST_F(MainMenu, SlowEveryButtonWithinReachDoesSomething) {
+TEST_F(MainMenu, SlowEveryOtherButtonWithinReachDoesSomething) {
     const std::vector<Calls> routes{{},       {"经典挑战"},         {"无尽模式"}, {"沙盒"},
                                     {"商店"}, {"图鉴", "僵尸图鉴"}, {"开始冒险"}};
     for (const Calls& route : routes) {

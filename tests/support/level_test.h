@@ -4,6 +4,7 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/level_ui.h"
 #include "battlefield/spawner.h"
+#include "frontend/shop.h"
 #include "platform/scene/world.h"
 #include "platform/settings/settings.h"
 #include "support/game_test.h"
@@ -25,8 +26,15 @@ protected:
         world().template_named(scene).root().find("界面管理器")->get<Mannger_UI管理器>()->卡牌框数 = 2;
     }
 
+    static void own_every_plant() {
+        const auto& for_sale =
+            world().template_named("场景_主界面").root().find("ShopManager")->get<ShopManager>()->data_s;
+        for (std::size_t i = 0; i < for_sale.size(); ++i) settings().set_int("shop" + std::to_string(i), 1);
+    }
+
     void enter(std::string_view scene, std::string_view level = "") {
         shorten_bar(scene);
+        own_every_plant();
         if (!level.empty()) settings().set_string("关卡", level);
         load(scene);
     }

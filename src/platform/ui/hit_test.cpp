@@ -52,14 +52,6 @@ std::string words_of(const Object& object) {
     return "";
 }
 
-template <class Accept>
-Object* topmost(Accept accept) {
-    const std::vector<Object*> objects = objects_back_to_front();
-    const auto found =
-        std::find_if(objects.rbegin(), objects.rend(), [&](const Object* object) { return accept(*object); });
-    return found == objects.rend() ? nullptr : *found;
-}
-
 }  // namespace
 
 Box screen_rect(const Object& object) {
@@ -72,7 +64,11 @@ bool is_within(const Object* object, const Object* ancestor) {
 }
 
 Object* widget_at(Vec2 point) {
-    return topmost([point](const Object& object) { return takes_taps(object) && shows_at(object, point); });
+    Object* topmost = nullptr;
+    for (Object* object : objects_back_to_front()) {
+        if (takes_taps(*object) && shows_at(*object, point)) topmost = object;
+    }
+    return topmost;
 }
 
 std::vector<WidgetInfo> visible_widgets() {
@@ -86,17 +82,6 @@ std::vector<WidgetInfo> visible_widgets() {
             {&object, object.name(), words_of(object), control && control->usable(), screen_rect(object)});
     }
     return widgets;
-}
-
-Object* find_widget(std::string_view name) {
-    const auto named = [name](const Object& object) {
-        return object.name() == name && (takes_taps(object) || is_listed(object));
-    };
-    const auto captioned = [name](const Object& object) {
-        return object.get<Control>() && words_of(object) == name;
-    };
-    Object* found = topmost(named);
-    return found ? found : topmost(captioned);
 }
 
 Vec2 scroll_into_view(const Object& widget) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -30,9 +29,6 @@ struct WidgetInfo {
 
 /// Back to front. Those behind an opaque panel are left out; those that need scrolling to are not.
 std::vector<WidgetInfo> visible_widgets();
-
-/// The topmost active widget of that name or, failing that, the topmost control with that text.
-Object* find_widget(std::string_view name);
 
 /// Scrolls the views around the widget until it shows, and gives the screen point at which to tap it.
 Vec2 scroll_into_view(const Object& widget);

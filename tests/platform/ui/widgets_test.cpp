@@ -74,7 +74,7 @@ children:
     Vec2 centre(std::string_view name) const { return screen_rect(named(name)).centre(); }
     int taps(std::string_view name) const { return named(name).get<TapCounter>()->taps; }
     void tap(std::string_view name) {
-        input().tap(scroll_into_view(*find_widget(name)));
+        input().tap(scroll_into_view(*world().find(name)));
         run_frames();
     }
     void drag(Vec2 from, Vec2 by) {
@@ -156,7 +156,8 @@ TEST_F(Widgets, ValuesAreSetWithOneFinger) {
     EXPECT_TRUE(named("switch").get<Switch>()->on);
 
     tap("side");
-    tap("b");
+    input().tap(screen_rect(*world().find("options")->children().at(1)).centre());
+    run_frames();
     EXPECT_EQ(named("side").get<Text>()->text, "b");
     EXPECT_FALSE(world().find("list"));
 
