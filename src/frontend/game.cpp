@@ -11,7 +11,7 @@ constexpr const char* main_menu_scene = "场景_主界面";
 Game::Game(const Library& library, const GameOptions& options)
     : host_(options.region),
       engine_(library, {loading_scene, main_menu_scene}, options.seed, options.profile) {
-    if (world().find_template(loading_scene)) engine_.enter_scene(loading_scene);
+    engine_.enter_scene(loading_scene);
 }
 
 }  // namespace hedgerow
