@@ -6,6 +6,15 @@
 
 namespace hedgerow {
 
+void make_sun(const Template* pattern, const Unit& plant, Vec2 offset, int value, float scale) {
+    Data_阳光* sun = spawn<Data_阳光>(pattern, plant.position() + offset);
+    if (!sun) return;
+    sun->阳光值 = value;
+    sun->Y落点 = plant.y();
+    sun->尺寸 = plant.属性修正_尺寸;
+    sun->object().set_scale(plant.属性修正_尺寸 * scale);
+}
+
 void SunProducer::行动_状态机() {
     face_forward();
     if (!unit().特征_无法攻击 && in_state("stand")) 状态改变_攻击();
@@ -28,12 +37,7 @@ void SunProducer::attack() {
 
 void SunProducer::pop_sun(Vec2 offset, int value, float scale) {
     play_one(音效_攻击);
-    Data_阳光* sun = spawn<Data_阳光>(物体_子弹, unit().position() + offset);
-    if (!sun) return;
-    sun->阳光值 = value;
-    sun->Y落点 = unit().y();
-    sun->尺寸 = unit().属性修正_尺寸;
-    sun->object().set_scale(unit().属性修正_尺寸 * scale);
+    make_sun(物体_子弹, unit(), offset, value, scale);
 }
 
 }  // namespace hedgerow

@@ -4,6 +4,9 @@
 
 namespace hedgerow {
 
+/// Pops one sun `offset` from the plant's foot, where it lands again.
+void make_sun(const Template* pattern, const Unit& plant, Vec2 offset, int value, float scale);
+
 /// A plant that needs no target: each full charge becomes sun.
 class SunProducer : public Plant {
 public:
