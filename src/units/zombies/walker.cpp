@@ -19,14 +19,6 @@ void Walker::行动_生命值检测() {
     }
 }
 
-bool Walker::reaches_stage(int stage, float share) {
-    Unit& self = unit();
-    const float threshold = self.生命值_临界值 + share * (self.生命值_上限值 - self.生命值_临界值);
-    const bool reached = self.生命值_临界状态 == stage - 1 && self.生命值_当前值 <= threshold;
-    if (reached) self.生命值_临界状态 = stage;
-    return reached;
-}
-
 void Walker::show_arm_lost() {
     figure().show("右手", 1);
     figure().set_controller("右手", "death0");

@@ -30,10 +30,6 @@ protected:
 
     explicit Walker(const Build& build = {}) : build_(build) {}
 
-    /// Moves on to `stage` from the one before, once no more than `share` of its health above critical is
-    /// left.
-    bool reaches_stage(int stage, float share);
-
     /// Shows the stump.
     virtual void show_arm_lost();
     /// Sounds and drops the arm.

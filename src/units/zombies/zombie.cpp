@@ -29,7 +29,7 @@ void Zombie::choose_state() {
 void Zombie::act_out_state() {
     const Unit& self = unit();
     if (in_state(manner().walk)) {
-        if (self.特征_无法移动 || (self.特征_无法攻击 && target())) return enter(manner().stand);
+        if (held_up()) return enter(manner().stand);
         step_forward();
     } else if (in_state(manner().attack)) {
         if (self.特征_无法攻击 || (!target() && !swings())) return enter(manner().stand);
@@ -80,9 +80,25 @@ std::optional<float> Zombie::animation_speed() const {
 }
 
 bool Zombie::判断_目标判断(const Unit& data) const {
+    return blocks_its_way(data, within_sight);
+}
+
+bool Zombie::blocks_its_way(const Unit& data, Stances stances) const {
     const Unit& self = unit();
-    return open_enemy(self, data) && in_front(self, data, data.判断_厚度) && within_reach(self, data) &&
-           same_row(self, data) && nearer_than_held(self, data);
+    return open_enemy(self, data, stances) && in_front(self, data, data.判断_厚度) &&
+           within_reach(self, data) && same_row(self, data) && nearer_than_held(self, data);
+}
+
+bool Zombie::beside_target(const Unit& data, float radius) const {
+    return target() && &data != target() && gap(*target(), data) <= radius && same_row(unit(), data);
+}
+
+bool Zombie::reaches_stage(int stage, float share) {
+    Unit& self = unit();
+    const float threshold = self.生命值_临界值 + share * (self.生命值_上限值 - self.生命值_临界值);
+    const bool reached = self.生命值_临界状态 == stage - 1 && self.生命值_当前值 <= threshold;
+    if (reached) self.生命值_临界状态 = stage;
+    return reached;
 }
 
 void Zombie::响应_事件响应(std::string_view event) {

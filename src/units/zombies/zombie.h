@@ -61,6 +61,16 @@ protected:
     /// Walks or attacks for a frame, or falls back to standing when it cannot.
     void act_out_state();
 
+    /// The ordinary target test, for enemies in these stances.
+    bool blocks_its_way(const Unit& data, Stances stances) const;
+    /// Another unit of its row, no further than `radius` from the held target.
+    bool beside_target(const Unit& data, float radius) const;
+    /// It cannot walk, or stands before a target that it cannot attack.
+    bool held_up() const { return unit().特征_无法移动 || (unit().特征_无法攻击 && target()); }
+    /// Moves on to `stage` from the one before, once no more than `share` of its health above critical is
+    /// left.
+    bool reaches_stage(int stage, float share);
+
     /// Moves one frame at `gait` times its speed.
     void advance(float gait);
     /// One frame's share of its damage per second, times `strength`.
