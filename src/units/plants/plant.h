@@ -19,7 +19,7 @@ protected:
     std::optional<float> animation_speed() const override;
 
     /// Empties the charge, give or take a little, so that neighbours drift out of step.
-    void discharge() { unit().攻击_间隔 = dice().between(-0.1f, 0.1f); }
+    void discharge(float jitter = 0.1f) { unit().攻击_间隔 = dice().between(-jitter, jitter); }
 };
 
 /// A plant that neither looks for targets nor charges.

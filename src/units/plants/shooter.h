@@ -20,8 +20,8 @@ protected:
     void attack() override { fire(next_shot()); }
 
     /// Empties the charge, sounds and launches 物体_子弹.
-    ShotRecord* fire(const Launch& how) {
-        discharge();
+    ShotRecord* fire(const Launch& how, float jitter = 0.1f) {
+        discharge(jitter);
         play_one(音效_攻击);
         return launch(物体_子弹, unit(), how);
     }
