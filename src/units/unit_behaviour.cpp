@@ -1,5 +1,7 @@
 #include "units/unit_behaviour.h"
 
+#include <algorithm>
+
 namespace hedgerow {
 namespace {
 
@@ -76,6 +78,18 @@ void UnitBehaviour::take_first_target() {
 void UnitBehaviour::take_each_target() {
     for (const Handle<Unit>& candidate : row_registry(unit().判断_行)) {
         if (candidate && 判断_目标判断(*candidate)) unit().判断_当前目标 = candidate;
+    }
+}
+
+void UnitBehaviour::take_first_target(const std::vector<Unit*>& candidates) {
+    const auto first =
+        std::ranges::find_if(candidates, [this](Unit* other) { return 判断_目标判断(*other); });
+    if (first != candidates.end()) unit().判断_当前目标 = *first;
+}
+
+void UnitBehaviour::take_each_target(const std::vector<Unit*>& candidates) {
+    for (Unit* candidate : candidates) {
+        if (判断_目标判断(*candidate)) unit().判断_当前目标 = candidate;
     }
 }
 

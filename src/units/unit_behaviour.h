@@ -78,6 +78,9 @@ protected:
     void take_first_target();
     /// Takes every one that passes in turn, so that a test for being nearer ends on the nearest.
     void take_each_target();
+    // The same among other units than those of its row.
+    void take_first_target(const std::vector<Unit*>& candidates);
+    void take_each_target(const std::vector<Unit*>& candidates);
 
     // Looks.
     /// 0 above two thirds of the way from critical to full health, 1 above one third, else 2.

@@ -3,13 +3,7 @@
 namespace hedgerow {
 
 void AuraPlant::行动_目标集判断() {
-    if (!charged()) return;
-    for (Unit* candidate : surroundings()) {
-        if (判断_目标判断(*candidate)) {
-            unit().判断_当前目标 = candidate;
-            return;
-        }
-    }
+    if (charged()) take_first_target(surroundings());
 }
 
 bool AuraPlant::ally_in_reach(const Unit& other) const {
