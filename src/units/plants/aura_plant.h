@@ -17,7 +17,7 @@ public:
     FIELDS(Plant, 物体_BUFF)
 
 protected:
-    /// Those among whom it looks for a reason to act, and for whom to act on.
+    /// The units among which it finds both its reason to act and those it acts on.
     virtual std::vector<Unit*> surroundings() const { return units_in_row(unit().判断_行); }
 
     /// An ally other than itself that it can see, no farther along the lawn than it reaches.
