@@ -63,7 +63,7 @@ void UnitBehaviour::charge() {
 }
 
 void UnitBehaviour::drop_lost_target() {
-    if (target() && !判断_目标判断(*target())) unit().判断_当前目标 = nullptr;
+    if (target() && !keeps_target(*target())) unit().判断_当前目标 = nullptr;
 }
 
 void UnitBehaviour::take_first_target() {

@@ -45,6 +45,8 @@ protected:
     /// The time scale of the present state's animation; left as it is when empty.
     virtual std::optional<float> animation_speed() const = 0;
     virtual int draw_offset() const { return 0; }
+    /// May the target that it holds stay its target?
+    virtual bool keeps_target(const Unit& held) const { return 判断_目标判断(held); }
 
     Unit& unit() const { return *Data_主属性; }
     Armature& figure() const { return *unit().Data_Arm; }
