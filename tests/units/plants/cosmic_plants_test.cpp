@@ -1,4 +1,5 @@
 #include "battlefield/game_manager.h"
+#include "battlefield/level_ui.h"
 #include "projectiles/shot_record.h"
 #include "support/game_test.h"
 
@@ -58,6 +59,17 @@ TEST_F(CosmicPlants, ABeanChargesItsOwnRowOnBothSidesAndThenLeaves) {
     EXPECT_EQ(behind->宇宙能量_当前值, 5);
     for (const Unit* unit : {far, other_row, turncoat}) EXPECT_EQ(unit->宇宙能量_当前值, 0);
     EXPECT_TRUE(run_until([&] { return !bean; }, 10));
+}
+
+TEST_F(CosmicPlants, ABeanIsPlantedOnlyOnAHolderThatHasNone) {
+    nut(3, 3);
+    place("Obj_坚果墙", 3, 5);
+    run_frames();
+    for (const auto& [column, beans] : {std::pair{1, 0}, {5, 0}, {3, 1}, {3, 1}}) {
+        if (!level_ui().全局_当前选择卡槽) tap(*named("卡槽_宇宙豆").front());
+        tap(3, column);
+        EXPECT_EQ(count("Obj_宇宙豆"), beans) << "column " << column;
+    }
 }
 
 TEST_F(CosmicPlants, AFlowerGivesFromItsChargeFirstAndThenFromItsStore) {
