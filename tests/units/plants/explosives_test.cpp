@@ -117,6 +117,23 @@ TEST_F(Explosives, TheTreeKeepsItsFamilysBlastsAsAtMostThreeCoconuts) {
     EXPECT_EQ(lost(tree), 10);
 }
 
+TEST_F(Explosives, AGreenBlazeCardFeedsTheTreeAndThePurpleOneUpgradesAPod) {
+    const Handle<Unit> tree = plant("Obj_燃爆椰子树"), walker = enemy(3, 6);
+    run(0.1f);
+    tap("卡槽_燃爆豌豆");
+    tap(3, 5);
+    tap(3, 5);
+    EXPECT_EQ(count("Obj_燃爆豌豆"), 0);
+    EXPECT_EQ(tree->object().get<CoconutHolder>()->椰子, 1);
+    EXPECT_EQ(lost(walker), 200);
+
+    tap(1, 1);
+    tap("卡槽_燃爆机关豌豆");
+    tap(1, 1);
+    EXPECT_EQ(count("Obj_燃爆豌豆"), 0);
+    EXPECT_EQ(count("Obj_燃爆机关豌豆"), 1);
+}
+
 TEST_F(Explosives, TheTreeFiresOnEachFallIntoAWorseLookAndEmptiesAsItDies) {
     const Handle<Unit> tree = plant("Obj_燃爆椰子树");
     const Handle<Unit> walker = enemy(3, 6), neighbour = ally(4, 4);
@@ -196,6 +213,17 @@ TEST_F(Explosives, TheGourdLeapsOnTheNearestEvenBehindAndPassesFrontArmourOnly) 
     EXPECT_EQ(lost(shielded), 400);
     EXPECT_EQ(helmeted->防具_当前值, full - 400);
     EXPECT_EQ(lost(helmeted) + lost(ahead), 0);
+}
+
+TEST_F(Explosives, AGourdThatLandsInWaterDrownsWithoutAThud) {
+    load("场景_沙盒_后院");
+    place("Obj_睡莲", 3, 5);
+    run(0.1f);
+    const Handle<Unit> gourd = plant("Obj_窝瓜"), swimmer = enemy(3, 6);
+    swimmer->特性_天生可下水 = swimmer->特性_可下水 = true;
+    ASSERT_TRUE(run_until([&] { return lost(swimmer) > 0; }, 3));
+    EXPECT_TRUE(goes(gourd, 0.1f));
+    EXPECT_EQ(times_played("crush"), 0);
 }
 
 TEST_F(Explosives, TheBlackHoleRemovesTheMoversOfItsRowAndShrinksAway) {
