@@ -80,6 +80,13 @@ std::vector<Data_卡槽*> cards_under(const Object& parent);
 /// What a plant gains in health by being planted on a tribute.
 inline constexpr float tribute_health = 500;
 
+/// The oldest cell whose box holds the point, if any.
+const Object* cell_at(Vec2 point);
+/// Where the foot of a plant in that cell is.
+inline Vec2 planting_point(const Object& cell) {
+    return cell.position() - Vec2{0, 0.5f};
+}
+
 /// One planting spot: a tap on it plays the card that the player holds.
 class Data_地图格子 final : public Component {
 public:
@@ -102,7 +109,7 @@ public:
     METHODS(Component, 点击)
 
 private:
-    Vec2 foot() const { return object().position() - Vec2{0, 0.5f}; }
+    Vec2 foot() const { return planting_point(object()); }
 
     bool suits_ground(const Data_卡槽& card);
     bool feed(const Data_卡槽& card, Data_单位主属性& unit);

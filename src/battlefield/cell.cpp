@@ -8,6 +8,7 @@
 #include "battlefield/plant_hooks.h"
 #include "battlefield/unit_record.h"
 #include "platform/core/log.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/world.h"
 #include "platform/ui/input.h"
 #include "platform/ui/widgets.h"
@@ -91,6 +92,13 @@ void meet_godfather(Unit& pea) {
 }
 
 }  // namespace
+
+const Object* cell_at(Vec2 point) {
+    for (const Object* found : physics().at_point(point)) {
+        if (found->tag() == "地图格子") return found;
+    }
+    return nullptr;
+}
 
 void Data_地图格子::on_create() {
     if (auto* image = object().get<Image>()) image->color = Color::faded(0);

@@ -131,6 +131,7 @@ void Mannger_UI管理器::count_bite_kill() {
 void Mannger_UI管理器::release_held_card() {
     if (全局_当前选择卡槽) 全局_当前选择卡槽->选中 = false;
     全局_当前选择卡槽 = nullptr;
+    card_just_released_ = true;
 }
 
 void Mannger_UI管理器::打开暂停菜单() {

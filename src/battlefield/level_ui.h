@@ -71,10 +71,13 @@ public:
     /// A zombie has been bitten to death, which works toward unlocking the tyrant banana's card.
     void count_bite_kill();
     void release_held_card();
+    /// No card is held, nor was one in this frame: a quick tap comes down and plays its card in the same one.
+    bool empty_handed() const { return !全局_当前选择卡槽 && !card_just_released_; }
 
     void on_create() override { GetMannger = this; }
     void start() override;
     void update() override;
+    void late_update() override { card_just_released_ = false; }
 
     void list_fields(FieldList& fields) override;
     METHODS(Component, 打开暂停菜单, 游戏加速, 游戏失败, 沙盒按钮_暂停, 沙盒按钮_初始化, 无尽查看, 无尽新游戏,
@@ -89,6 +92,8 @@ private:
     void update_buttons();
     void drop_sky_sun();
     void collect_sun_under_pointer();
+
+    bool card_just_released_ = false;
 };
 
 inline Mannger_UI管理器& level_ui() {

@@ -6,6 +6,7 @@
 #include "battlefield/messaging.h"
 #include "battlefield/plant_hooks.h"
 #include "battlefield/targeting.h"
+#include "battlefield/water_base.h"
 #include "platform/animation/armature.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/world.h"
@@ -36,14 +37,7 @@ void Data_单位主属性::start() {
 }
 
 void Data_单位主属性::board_water_base() {
-    if (!stands(*this, {地面, 低矮, 伏地})) return;
-    for (Unit* base : units_at(position())) {
-        if (!base->底座_水承载 || base == this) continue;
-        base->承载单位.emplace_back(this);
-        特性_可下水 = true;
-        判断_高度 = base->判断_身高;
-        return;
-    }
+    if (stands(*this, {地面, 低矮, 伏地})) board_base_underfoot(*this);
 }
 
 void Data_单位主属性::update() {

@@ -1,10 +1,10 @@
 #include "projectiles/lane_change.h"
 
+#include "battlefield/cards_and_grid.h"
 #include "battlefield/game_manager.h"
 #include "battlefield/messaging.h"
 #include "battlefield/targeting.h"
 #include "platform/core/dice.h"
-#include "platform/physics/physics.h"
 
 namespace hedgerow {
 
@@ -17,13 +17,6 @@ constexpr float stunned_above = 0.3f;
 constexpr float glide_speed = 5;
 constexpr float snap_speed = 4;
 constexpr float feet_below_cell_centre = 0.8f;
-
-const Object* cell_at(Vec2 point) {
-    for (const Object* found : physics().at_point(point)) {
-        if (found->tag() == "地图格子") return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
