@@ -6,6 +6,9 @@ namespace hedgerow {
 namespace {
 
 constexpr float brightest_tint = 4;
+// The software renderer's sums overflow on a large slanted triangle, and it then reads outside the texture.
+constexpr float longest_slanted_side = 256;
+constexpr int most_cuts = 32;
 
 Uint8 channel_byte(float level) {
     return level > 0 ? static_cast<Uint8>(std::min(level, 1.0f) * 255 + 0.5f) : 0;
@@ -22,12 +25,36 @@ float nearest_pixel(float coordinate) {
     return std::floor(coordinate + off_half);
 }
 
+/// One square of a box that is cut into `cuts` by `cuts`.
+Box tile_of(const Box& box, int cuts, int column, int row) {
+    const Vec2 step = box.size() * (1.0f / static_cast<float>(cuts));
+    const auto crossing = [&](int x, int y) {
+        return box.min + Vec2{step.x * static_cast<float>(x), step.y * static_cast<float>(y)};
+    };
+    return {crossing(column, row), crossing(column + 1, row + 1)};
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch(SDL_Renderer& renderer)
     : renderer_(renderer), whole_pixels_only_(is_software(renderer)) {}
 
 void QuadBatch::add(const Region& region, const Box& box, const Affine& to_pixels, Color tint) {
+    const bool slanted = to_pixels.x_axis.y != 0 || to_pixels.y_axis.x != 0;
+    if (!whole_pixels_only_ || !region.texture || !slanted) return add_tinted(region, box, to_pixels, tint);
+
+    const Vec2 extent = to_pixels(box).size();
+    const int cuts = truncated(std::ceil(std::max(extent.x, extent.y) / longest_slanted_side));
+    if (cuts > most_cuts) return;
+    for (int row = 0; row < cuts; ++row) {
+        for (int column = 0; column < cuts; ++column) {
+            add_tinted({region.texture, tile_of(region.area, cuts, column, row)},
+                       tile_of(box, cuts, column, row), to_pixels, tint);
+        }
+    }
+}
+
+void QuadBatch::add_tinted(const Region& region, const Box& box, const Affine& to_pixels, Color tint) {
     add_pass(region, box, to_pixels, tint, SDL_BLENDMODE_BLEND);
     // A vertex colour can only darken, so what exceeds 1 is added on top.
     const float peak = std::min(std::max({tint.r, tint.g, tint.b}), brightest_tint);

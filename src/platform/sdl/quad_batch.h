@@ -16,6 +16,7 @@ public:
     void flush();
 
 private:
+    void add_tinted(const Region& region, const Box& box, const Affine& to_pixels, Color tint);
     void add_pass(const Region& region, const Box& box, const Affine& to_pixels, Color tint,
                   SDL_BlendMode blend);
 

@@ -52,6 +52,11 @@ TEST_F(Painting, OpacitiesMultiplyAndGradientsSpanTheirShape) {
     EXPECT_NEAR(red_at(20, 30), 150, 6);
 }
 
+TEST_F(Painting, AHugeSlantedPictureKeepsItsColours) {
+    paint([&](Painter& painter) { draw(painter, "tile", {}, Affine::of({200, 100}, 20, {60, 60})); });
+    EXPECT_NEAR(red_at(20, 20), 100, 3);
+}
+
 TEST_F(Painting, ATintDarkensBelowOneAndBrightensAbove) {
     for (const float level : {0.5f, 1.5f, 2.4f}) {
         paint([&](Painter& painter) { draw(painter, "tile", Color::grey(level)); });
