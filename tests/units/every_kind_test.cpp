@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <map>
+
+#include "battlefield/saved_lawn.h"
+#include "battlefield/targeting.h"
+#include "platform/animation/armature.h"
+#include "platform/ui/widgets.h"
+#include "support/level_test.h"
+
+namespace hedgerow {
+namespace {
+
+/// The label of every unit template whose file lies in that folder of the content.
+std::vector<std::string> kinds_in(std::string_view folder) {
+    std::vector<std::string> labels;
+    for (const auto& [name, definition] : game_library().definitions()) {
+        if (name.starts_with("Obj_") && definition.file.starts_with(folder)) labels.push_back(name.substr(4));
+    }
+    return labels;
+}
+
+/// Takes one kind through what any unit must survive, in the back yard's sandbox at night.
+class EveryKindTest : public LevelTest, public testing::WithParamInterface<std::string> {
+protected:
+    static constexpr int land_row = 5;
+    static constexpr int water_row = 3;
+
+    EveryKindTest() {
+        own_every_plant();
+        clear_lawn();
+    }
+
+    void clear_lawn() {
+        load("场景_沙盒_后院");
+        level_ui().沙盒数据栏_白天->on = false;
+        run_frames();
+    }
+
+    static const std::string& label() { return GetParam(); }
+    static std::string path() { return "Obj_" + label(); }
+
+    static std::vector<Unit*> of_the_kind() {
+        std::vector<Unit*> units = all<Unit>();
+        std::erase_if(units, [](const Unit* unit) { return unit->标签 != label(); });
+        return units;
+    }
+
+    /// Runs the battle, and fails when a unit is listed twice, stays out of the rows or holds a last pose.
+    void fight(int seconds) {
+        constexpr int longest_hold = 30 * 60;  // The magic spikes lie dormant for 25 s.
+        std::map<int, int> frames_held;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            run_frames();
+            const std::vector<Unit*> listed = all_rows();
+            for (Unit* unit : game_manager().Obj总单位集) {
+                if (!unit) continue;
+                int& held = frames_held[unit->object().id()];
+                held = unit->判断_行 == 0 || plays_once(*unit) ? held + 1 : 0;
+                ASSERT_LT(held, longest_hold) << unit->标签 << " is stuck in " << unit->状态机_状态;
+                ASSERT_LE(std::ranges::count(listed, unit), 1) << unit->标签;
+            }
+        }
+    }
+
+    void expect_it_to_die() {
+        const auto gone_or_dormant = [] {
+            const std::vector<Unit*> units = of_the_kind();
+            for (Unit* unit : units) unit->生命值_当前值 = 0;
+            return std::ranges::all_of(units, [](const Unit* unit) { return unit->状态_荆棘魔地刺休眠 > 0; });
+        };
+        EXPECT_TRUE(run_until(gone_or_dormant, 30));
+    }
+
+    void expect_it_to_come_back_from_the_save() {
+        const auto kept = [] {
+            return std::ranges::count_if(of_the_kind(), [](const Unit* unit) {
+                return !unit->特性_非实体单位 && !unit->spent && !unit->object().doomed();
+            });
+        };
+        const auto saved = kept();
+        save_lawn();
+        clear_lawn();
+        restore_lawn();
+        run_frames(2);
+        EXPECT_EQ(kept(), saved);
+    }
+
+private:
+    static bool plays_once(const Unit& unit) {
+        const Armature* armature = unit.Data_Arm;
+        const Animation* playing = armature ? armature->figure->find_animation(armature->animation()) : nullptr;
+        return playing && !playing->loops;
+    }
+};
+
+class EveryPlantSlow : public EveryKindTest {
+protected:
+    /// By its card where it has one; stacking lets upgrades and beans go anywhere.
+    void plant() {
+        if (!world().find_template("卡槽_" + label())) {
+            place(path(), land_row, 4);
+            return run_frames();
+        }
+        level_ui().沙盒数据栏_植物叠加->on = true;
+        tap("卡槽_" + label());
+        tap(land_row, 4);
+        ASSERT_FALSE(of_the_kind().empty());
+    }
+
+    static void send_walkers() {
+        for (int column : {5, 7, 9}) place("Obj_普通僵尸", land_row, column)->攻击_伤害值 = 2;
+        place("Obj_铁桶僵尸", land_row + 1, 6);
+    }
+};
+
+TEST_P(EveryPlantSlow, FightsIsReloadedAndDies) {
+    plant();
+    place("Obj_豌豆射手", land_row, 3);
+    send_walkers();
+    fight(45);
+    expect_it_to_come_back_from_the_save();
+    send_walkers();
+    fight(35);
+    expect_it_to_die();
+}
+
+TEST_P(EveryPlantSlow, YieldsToTheShovelOrLeavesByItself) {
+    plant();
+    const Handle<Unit> unit = of_the_kind().front();
+    if (unit->特性_不能被铲掉 || unit->判断_移动型单位 || !unit->判断_占据格子) return;
+    tap("铲子");
+    tap(land_row, 4);
+    EXPECT_TRUE(run_until([&] { return !unit; }, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPlantSlow, testing::ValuesIn(kinds_in("plants/")));
+
+class EveryZombieSlow : public EveryKindTest {};
+
+TEST_P(EveryZombieSlow, MeetsAWallIsReloadedAndDies) {
+    const Unit& kind = pattern<Unit>(path());
+    EXPECT_EQ(kind.标签, label());
+    for (int row : {land_row, water_row}) {
+        if (row == water_row && !kind.特性_可下水) continue;
+        const Handle<Unit> wall = place("Obj_高坚果", row, 6);
+        wall->生命值_上限值 = wall->生命值_当前值 = 1e6f;
+        wall->特性_可下水 = true;
+        place(path(), row, 9);
+    }
+    fight(45);
+    expect_it_to_come_back_from_the_save();
+    fight(35);
+    expect_it_to_die();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryZombieSlow, testing::ValuesIn(kinds_in("zombies/")));
+
+}  // namespace
+}  // namespace hedgerow
