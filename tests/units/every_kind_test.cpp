@@ -88,7 +88,8 @@ protected:
 private:
     static bool plays_once(const Unit& unit) {
         const Armature* armature = unit.Data_Arm;
-        const Animation* playing = armature ? armature->figure->find_animation(armature->animation()) : nullptr;
+        const Animation* playing =
+            armature ? armature->figure->find_animation(armature->animation()) : nullptr;
         return playing && !playing->loops;
     }
 };
