@@ -49,7 +49,7 @@ private:
     /// Its own values of 生命值_临界状态: the hat goes before the arm.
     enum { hatless = 1, one_armed, beheaded };
 
-    bool swings() const override { return 下水状态; }
+    bool swings() const override { return in_state("attack_xs"); }
     bool has_head() const override { return unit().生命值_临界状态 < beheaded; }
 
     void discharge() {

@@ -119,7 +119,7 @@ private:
     void shed(const Template* piece, const Perch& from) const {
         play_one(音效_断肢);
         if (!afloat()) return drop_fresh(piece, from.height_on_foot);
-        drop_fresh(piece, from.height_afloat, from.ahead_afloat * unit().判断_当前方向);
+        drop_fresh(piece, from.height_afloat, from.ahead_afloat * facing());
     }
 
     void fall() {

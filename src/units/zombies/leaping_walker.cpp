@@ -18,7 +18,10 @@ public:
     bool 无法跳跃 = false;
 
     bool 判断_目标判断(const Unit& data) const override {
-        return in_front(unit(), data) && Walker::判断_目标判断(data);
+        // No slack for thickness, so that it lets go of an obstacle as soon as it is over the middle.
+        const Unit& self = unit();
+        return open_enemy(self, data) && in_front(self, data) && within_reach(self, data) &&
+               same_row(self, data) && nearer_than_held(self, data);
     }
 
     void 行动_状态机() override {
@@ -28,7 +31,7 @@ public:
 
         if (in_state("walk", "run")) 无法跳跃 = false;
         if (!in_state("jump")) return act_out_state();
-        held_up() ? enter("stand") : leap();
+        leap();
         drop_lost_target();
     }
 
@@ -70,6 +73,7 @@ private:
     }
 
     void leap() {
+        if (held_up()) return halt();
         advance(leap_gait * 跳跃速率);
         if (!stop_at_tall_blocker(unit())) return;
         无法跳跃 = true;

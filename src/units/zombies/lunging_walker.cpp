@@ -10,7 +10,7 @@ class AI_热狗小鬼ai final : public Zombie {
 public:
     const Template* 掉落物_头部 = nullptr;
     Clips 音效_断肢;
-    /// Of the lunge.
+    /// The speed of the lunge.
     float 速度 = 0;
 
     void 行动_生命值检测() override {
@@ -70,9 +70,10 @@ private:
     void lunge() {
         const float step = move_pace() * frame_time;
         速度 = std::max(速度 - braking * step, 0.f);
+        if (stop_at_tall_blocker(unit())) return;
         object().move_by({unit().判断_当前方向 * 速度 * step, 0});
-        // After the move, so that no lunge is fast enough to slip through.
-        stop_at_tall_blocker(unit());
+        // A hastened lunge can clear a blocker in one step, and would let go of it before the next check.
+        if (target() && !in_front(unit(), *target(), target()->判断_厚度)) stop_at_tall_blocker(unit());
     }
 };
 REGISTER_COMPONENT(AI_热狗小鬼ai);

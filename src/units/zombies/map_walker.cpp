@@ -1,17 +1,17 @@
-#include "units/zombies/paper_walker.h"
+#include "units/zombies/reading_walker.h"
 
 namespace hedgerow {
 
 /// Bites while its map lasts; enraged, it runs into range and fires its gun instead.
-class AI_军图僵尸ai final : public PaperWalker {
+class AI_军图僵尸ai final : public ReadingWalker {
 public:
     const Template* 掉落物_枪 = nullptr;
     Clips 音效_机枪;
 
-    AI_军图僵尸ai() : PaperWalker({.walk = 6}) {}
+    AI_军图僵尸ai() : ReadingWalker({.walk = 6}) {}
 
     bool 判断_目标判断(const Unit& data) const override {
-        return has_paper() ? PaperWalker::判断_目标判断(data) : 判断_目标判断_远程(data);
+        return has_paper() ? ReadingWalker::判断_目标判断(data) : 判断_目标判断_远程(data);
     }
 
     bool 判断_目标判断_远程(const Unit& candidate) const {
@@ -29,7 +29,7 @@ public:
     }
 
     void 状态改变_攻击() override {
-        if (has_paper() || target_in_range()) PaperWalker::状态改变_攻击();
+        if (has_paper() || target_in_range()) ReadingWalker::状态改变_攻击();
     }
 
     void 状态改变_移动() override {
@@ -39,10 +39,10 @@ public:
     void 响应_事件响应(std::string_view event) override {
         if (event == "ATTACK_Q") fire();
         if (event == "ATTACK_SOUND") play_one(音效_机枪);
-        PaperWalker::响应_事件响应(event);
+        ReadingWalker::响应_事件响应(event);
     }
 
-    FIELDS(PaperWalker, 掉落物_枪, 音效_机枪)
+    FIELDS(ReadingWalker, 掉落物_枪, 音效_机枪)
 
 private:
     // In multiples of its bite's reach and damage.
@@ -62,7 +62,7 @@ private:
     }
 
     void shed_arm() override {
-        PaperWalker::shed_arm();
+        ReadingWalker::shed_arm();
         tear_off({"枪", "火光1"});
         drop_fresh(掉落物_枪, 0.7f);
     }

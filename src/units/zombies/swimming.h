@@ -38,6 +38,7 @@ protected:
 
     const Manner& manner() const override { return this->state().ends_with("_xs") ? afloat : Land::plain; }
     const Manner& next_manner() const override { return 下水状态 ? afloat : Land::plain; }
+    void halt() override { enter(next_manner().stand); }
 
     void step_forward() override {
         if (!in_state(afloat.walk)) return Land::step_forward();

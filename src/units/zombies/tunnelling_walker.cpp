@@ -22,7 +22,7 @@ public:
 
     void 行动_状态机() override {
         Walker::行动_状态机();
-        if (digging()) unit().特征_无法移动 ? surface() : dig();
+        if (digging()) dig();
     }
 
     void 响应_事件响应(std::string_view event) override {
@@ -45,8 +45,9 @@ private:
     }
 
     void dig() {
-        advance(dig_gait);
         const Unit& self = unit();
+        if (self.特征_无法移动) return surface();
+        advance(dig_gait);
         const Mannger_游戏管理器& map = game_manager();
         if (self.判断_当前方向 < 0 && self.x() <= map.地图左底线) turn_back_at(map.地图左底线);
         if (self.判断_当前方向 > 0 && self.x() >= map.地图右底线) turn_back_at(map.地图右底线);

@@ -28,8 +28,12 @@ public:
     }
 
     void 行动_状态机() override {
-        // Choosing a state would reset the gait, which carries the vault.
-        in_state("ty") ? drop_lost_target() : choose_state();
+        if (in_state("ty")) {
+            // Choosing a state would reset the gait, which carries the vault.
+            drop_lost_target();
+        } else {
+            choose_state();
+        }
 
         if (in_state("ty")) return vault();
         if (in_state("walk")) return run();
@@ -67,7 +71,10 @@ private:
     }
 
     /// A target that it cannot attack does not hold it up.
-    void run() { unit().特征_无法移动 ? enter("stand") : advance(run_gait * 移动速率); }
+    void run() {
+        if (unit().特征_无法移动) return halt();
+        advance(run_gait * 移动速率);
+    }
 
     void vault() {
         advance(vault_gait * 移动速率);

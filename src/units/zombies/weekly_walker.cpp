@@ -1,17 +1,17 @@
-#include "units/zombies/paper_walker.h"
+#include "units/zombies/reading_walker.h"
 
 namespace hedgerow {
 
 /// Reads a thick weekly; for the first seconds of its rage nothing can hurt it.
-class AI_周刊僵尸ai final : public PaperWalker {
+class AI_周刊僵尸ai final : public ReadingWalker {
 public:
-    AI_周刊僵尸ai() : PaperWalker({.walk = 4, .bite = 20}) {}
+    AI_周刊僵尸ai() : ReadingWalker({.walk = 4, .bite = 20}) {}
 
 private:
     static constexpr float frenzy_seconds = 5;
 
     void lose_armour() override {
-        PaperWalker::lose_armour();
+        ReadingWalker::lose_armour();
         if (!unit().无尽创建) unit().状态_周刊僵尸狂暴 = frenzy_seconds;
     }
 };

@@ -29,10 +29,10 @@ void Zombie::choose_state() {
 void Zombie::act_out_state() {
     const Unit& self = unit();
     if (in_state(manner().walk)) {
-        if (held_up()) return enter(manner().stand);
+        if (held_up()) return halt();
         step_forward();
     } else if (in_state(manner().attack)) {
-        if (self.特征_无法攻击 || (!target() && !swings())) return enter(manner().stand);
+        if (self.特征_无法攻击 || (!target() && !swings())) return halt();
         if (!swings()) keep_attacking();
     }
 }
@@ -113,7 +113,7 @@ void Zombie::响应_事件响应(std::string_view event) {
 void Zombie::drop(const Template* piece, float height, float aside) const {
     const Unit& self = unit();
     if (auto* falling = spawn<Data_掉落物主属性>(piece, self.position())) {
-        falling->toss_from(self, height, {self.属性修正_尺寸 * self.判断_当前方向, self.属性修正_尺寸});
+        falling->toss_from(self, height, {self.属性修正_尺寸 * facing(), self.属性修正_尺寸});
         falling->图像->move_by({aside, 0});
     }
 }

@@ -45,6 +45,8 @@ protected:
     /// It attacks in single swings instead of biting: each starts its animation afresh, does nothing between
     /// its frame events, and runs on to "ATTACK_END" even when the target has gone.
     virtual bool swings() const { return false; }
+    /// Falls back to standing.
+    virtual void halt() { enter(manner().stand); }
     /// A frame of walking.
     virtual void step_forward() { advance(移动速率); }
     /// A frame of attacking a held target.
@@ -75,6 +77,8 @@ protected:
     void advance(float gait);
     /// One frame's share of its damage per second, times `strength`.
     void bite(float strength = 1);
+    /// The way it faces; before its first animation update, the way it is about to.
+    float facing() const { return unit().判断_当前方向 != 0 ? unit().判断_当前方向 : unit().判断_前进方向; }
     /// Tosses a falling piece from `height` body sizes up, and `aside` world units to the right.
     void drop(const Template* piece, float height, float aside = 0) const;
     /// As `drop`, but not what a unit rebuilt from the endless save had lost before.

@@ -1,3 +1,4 @@
+#include "battlefield/debris.h"
 #include "battlefield/game_manager.h"
 #include "platform/animation/armature.h"
 #include "support/game_test.h"
@@ -71,6 +72,14 @@ TEST_F(ArmourAndWaterTest, OnlyASmallWalkerDropsAnythingWhenRebuiltFromTheSave) 
         run_frames(5);
         EXPECT_EQ(pieces(), dropped) << kind;
     }
+}
+
+TEST_F(ArmourAndWaterTest, WhatFallsInTheFirstFrameFacesLikeItsOwner) {
+    const Handle<Unit> unit = zombie("铁栅门僵尸", 3, 5);
+    run_frames();
+    const Object& door = *only<Data_掉落物主属性>().图像;
+    EXPECT_EQ(door.scale().x, -1);
+    EXPECT_NEAR(door.local_position().x, -0.9f, 0.001f);
 }
 
 TEST_F(ArmourAndWaterTest, ADoorRingsOnlyFromTheFrontAndHasItsOwnStates) {

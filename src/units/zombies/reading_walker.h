@@ -11,7 +11,7 @@ struct Rage {
 };
 
 /// A walker that reads as it goes, and flies into a lasting rage when its paper is torn or burnt.
-class PaperWalker : public ArmouredWalker {
+class ReadingWalker : public ArmouredWalker {
 public:
     const Template* 掉落物_眼镜 = nullptr;
     const Template* 特效_报纸 = nullptr;
@@ -26,7 +26,7 @@ public:
 protected:
     static constexpr Manner enraged{"stand_fn", "walk_fn", "attack_fn"};
 
-    explicit PaperWalker(const Rage& rage) : ArmouredWalker("报纸"), rage_(rage) {}
+    explicit ReadingWalker(const Rage& rage) : ArmouredWalker("报纸"), rage_(rage) {}
 
     bool has_paper() const { return unit().防具_当前值 > 0; }
 

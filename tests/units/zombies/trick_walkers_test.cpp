@@ -177,6 +177,32 @@ TEST_F(TrickWalkerTest, ATallBlockerStopsEveryJumperFromEitherSide) {
     }
 }
 
+TEST_F(TrickWalkerTest, NoLungeIsFastEnoughToSlipThroughATallBlocker) {
+    game_manager().游戏属性_游戏速度 = 2;
+    const Handle<Unit> blocker = wall(5);
+    blocker->特性_跨越阻挡 = true;
+    const Handle<Unit> lunger = zombie("热狗小鬼", 6);
+    lunger->状态_吃了宅宅萝卜 = 1;  // doubles its pace
+    run(4);
+    EXPECT_GT(lost(blocker), 0);
+    EXPECT_GT(lunger->x(), blocker->x() - blocker->判断_厚度);
+}
+
+TEST_F(TrickWalkerTest, ThicknessGivesTheLeaperNoSlackEitherWay) {
+    const struct {
+        float ahead, thickness;
+        bool taken;
+    } cases[] = {{-0.1f, 0.5f, false}, {0.2f, -0.5f, true}};
+    const Handle<Unit> plant = wall(5);
+    const Handle<Unit> leaper = zombie("忍者僵尸", 7);
+    run_frames(2);
+    for (const auto& [ahead, thickness, taken] : cases) {
+        plant->判断_厚度 = thickness;
+        leaper->object().set_position({plant->x() + ahead, leaper->y()});
+        EXPECT_EQ(leaper->object().get<UnitBehaviour>()->判断_目标判断(*plant), taken) << thickness;
+    }
+}
+
 TEST_F(TrickWalkerTest, TheLeaperRunsHiddenOverObstaclesUntilItStrikes) {
     const Handle<Unit> obstacle = wall(4);
     const Handle<Unit> soft = wall(2);
