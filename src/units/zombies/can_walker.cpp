@@ -86,19 +86,12 @@ private:
         Unit& self = unit();
         figure().show("桶内部", -1);
         play_one(音效_断肢);
-        if (!self.无尽创建) scatter_fragments();
+        burst_into({掉落物_碎片1, 掉落物_碎片2, 掉落物_碎片3, 掉落物_碎片4, 掉落物_碎片5});
         self.判断_厚度 = 0;
         self.判断_体型 = 1;
         self.防具_修正_穿刺抗性 = 0.75f;
         self.防具_特性_穿透抵挡 = false;
         self.防具_特性_免疫冰冻 = false;
-    }
-
-    void scatter_fragments() const {
-        for (const Template* piece : {掉落物_碎片1, 掉落物_碎片2, 掉落物_碎片3, 掉落物_碎片4, 掉落物_碎片5}) {
-            const float aside = dice().between(-1.5f, 1.5f);
-            drop(piece, dice().between(1, 2), aside);
-        }
     }
 
     void lose_armour() override { shed_armour(掉落物_盖子); }

@@ -13,24 +13,6 @@ constexpr Stances under_its_club{地面, 低矮, 伏地, 低空};
 class AI_普通巨尸ai final : public Giant {};
 REGISTER_COMPONENT(AI_普通巨尸ai);
 
-void Giant::行动_生命值检测() {
-    Unit& self = unit();
-    int& stage = self.生命值_临界状态;
-    if (has_head() && !self.above_critical()) {
-        stage = headless;
-        lose_head();
-    }
-    if (has_head() && stage != health_band()) {
-        stage = health_band();
-        figure().show("头部", stage);
-    }
-    if (stage == headless) self.生命值_当前值 -= 60 * game_time_step();
-    if (!alive(self)) {
-        stage = dead;
-        enter("death");
-    }
-}
-
 void Giant::lose_head() {
     tear_off({"头部", "嘴"});
     play_one(音效_断肢);

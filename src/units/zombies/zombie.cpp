@@ -122,6 +122,13 @@ void Zombie::drop_fresh(const Template* piece, float height, float aside) const 
     if (!unit().无尽创建) drop(piece, height, aside);
 }
 
+void Zombie::burst_into(std::initializer_list<const Template*> pieces) const {
+    for (const Template* piece : pieces) {
+        const float aside = dice().between(-1.5f, 1.5f);
+        drop_fresh(piece, dice().between(1, 2), aside);
+    }
+}
+
 void Zombie::tear_off(std::initializer_list<std::string_view> slots) {
     for (std::string_view slot : slots) pin_display(slot, -1);
 }

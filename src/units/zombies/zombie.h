@@ -83,6 +83,8 @@ protected:
     void drop(const Template* piece, float height, float aside = 0) const;
     /// As `drop`, but not what a unit rebuilt from the endless save had lost before.
     void drop_fresh(const Template* piece, float height, float aside = 0) const;
+    /// As `drop_fresh`, each from a random spot on a bulky body.
+    void burst_into(std::initializer_list<const Template*> pieces) const;
     /// Hides the slots for good.
     void tear_off(std::initializer_list<std::string_view> slots);
     float walk_animation_speed() const { return unit().per_size(move_pace()) * wobble(); }
