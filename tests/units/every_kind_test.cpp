@@ -41,7 +41,7 @@ protected:
 
     static std::vector<Unit*> of_the_kind() {
         std::vector<Unit*> units = all<Unit>();
-        std::erase_if(units, [](const Unit* unit) { return unit->标签 != label(); });
+        std::erase_if(units, [](const Unit* unit) { return unit->object().name() != path(); });
         return units;
     }
 
@@ -127,7 +127,7 @@ TEST_P(EveryPlantSlow, FightsIsReloadedAndDies) {
 
 TEST_P(EveryPlantSlow, YieldsToTheShovelOrLeavesByItself) {
     plant();
-    const Handle<Unit> unit = of_the_kind().front();
+    const Handle<Unit> unit = of_the_kind().at(0);
     if (unit->特性_不能被铲掉 || unit->判断_移动型单位 || !unit->判断_占据格子) return;
     tap("铲子");
     tap(land_row, 4);
