@@ -48,13 +48,12 @@ protected:
     /// Runs the battle, and fails when a unit is listed twice, stays out of the rows or holds a last pose.
     void fight(int seconds) {
         constexpr int longest_hold = 30 * 60;  // The magic spikes lie dormant for 25 s.
-        std::map<int, int> frames_held;
         for (int frame = 0; frame < seconds * 60; ++frame) {
             run_frames();
             const std::vector<Unit*> listed = all_rows();
             for (Unit* unit : game_manager().Obj总单位集) {
                 if (!unit) continue;
-                int& held = frames_held[unit->object().id()];
+                int& held = frames_held(*unit);
                 held = unit->判断_行 == 0 || plays_once(*unit) ? held + 1 : 0;
                 ASSERT_LT(held, longest_hold) << unit->标签 << " is stuck in " << unit->状态机_状态;
                 ASSERT_LE(std::ranges::count(listed, unit), 1) << unit->标签;
@@ -86,12 +85,22 @@ protected:
     }
 
 private:
+    /// The unit's counter, which every frame event of its figure puts back to 0.
+    int& frames_held(const Unit& unit) {
+        const auto [entry, is_new] = frames_held_.try_emplace(unit.object().id());
+        int& held = entry->second;
+        if (is_new && unit.Data_Arm) unit.Data_Arm->on_event([&held](std::string_view) { held = 0; });
+        return held;
+    }
+
     static bool plays_once(const Unit& unit) {
         const Armature* armature = unit.Data_Arm;
         const Animation* playing =
             armature ? armature->figure->find_animation(armature->animation()) : nullptr;
         return playing && !playing->loops;
     }
+
+    std::map<int, int> frames_held_;
 };
 
 class EveryPlantSlow : public EveryKindTest {
