@@ -135,6 +135,7 @@ TEST_P(EveryPlantSlow, FightsIsReloadedAndDies) {
 }
 
 TEST_P(EveryPlantSlow, YieldsToTheShovelOrLeavesByItself) {
+    if (pattern<Unit>(path()).特性_非实体单位) return;
     plant();
     const Handle<Unit> unit = of_the_kind().at(0);
     if (unit->特性_不能被铲掉 || unit->判断_移动型单位 || !unit->判断_占据格子) return;

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/graphics/cropping.h"
 #include "platform/graphics/drawing.h"
@@ -46,6 +47,44 @@ std::string markup(Element element) {
     return std::move(text).str();
 }
 
+/// Any shape's outline as path data; empty for what is not a shape.
+std::string path_data(Element shape) {
+    const auto number = [&](const char* attribute) { return shape.attribute(attribute).as_float(); };
+    const auto ellipse = [&](float rx, float ry) {
+        return fmt::format("M{0} {1}m{2} 0a{2} {3} 0 0 0 {4} 0a{2} {3} 0 0 0 {5} 0", number("cx"),
+                           number("cy"), rx, ry, -2 * rx, 2 * rx);
+    };
+    if (is(shape, "circle")) return ellipse(number("r"), number("r"));
+    if (is(shape, "ellipse")) return ellipse(number("rx"), number("ry"));
+    if (is(shape, "polyline")) return fmt::format("M{}", shape.attribute("points").value());
+    if (is(shape, "polygon")) return fmt::format("M{}z", shape.attribute("points").value());
+    if (is(shape, "line")) {
+        return fmt::format("M{} {} {} {}", number("x1"), number("y1"), number("x2"), number("y2"));
+    }
+    if (is(shape, "rect")) {
+        return fmt::format("M{} {}h{}v{}h{}z", number("x"), number("y"), number("width"), number("height"),
+                           -number("width"));
+    }
+    return shape.attribute("d").value();
+}
+
+/// The rasteriser throws streaks across the picture from dashes that follow a curve, but not straight pieces.
+void straighten_if_dashed(Element shape) {
+    if (inherited(shape, "stroke-dasharray").as_string("none") == std::string_view("none")) return;
+    const std::string outline = path_data(shape);
+    if (outline.find_first_of("AaCcQqSsTt") == std::string::npos) return;
+
+    std::string pieces;
+    for (const std::vector<Vec2>& stroke : svg_path_points(outline)) {
+        char command = 'M';
+        for (const Vec2 point : stroke) {
+            pieces += fmt::format("{}{:.2f} {:.2f}", std::exchange(command, 'L'), point.x, point.y);
+        }
+    }
+    shape.set_name("path");
+    set(shape, "d", pieces);
+}
+
 /// A parsed SVG file, restated in the terms that the rasteriser gets right.
 class SvgFile {
 public:
@@ -72,6 +111,7 @@ private:
 
     void restate(Element element, float outer_opacity) {
         refuse_undrawable(element);
+        straighten_if_dashed(element);
         // The rasteriser lets an inner opacity replace the outer one.
         const float opacity = outer_opacity * element.attribute("opacity").as_float(1);
         if (element.attribute("opacity")) set(element, "opacity", fmt::format("{:.3f}", opacity));
@@ -129,27 +169,6 @@ void copy_shown_children(Element group, Element into) {
         copy.remove_children();
         copy_shown_children(child, copy);
     }
-}
-
-/// Any shape's outline as path data; empty for what is not a shape.
-std::string path_data(Element shape) {
-    const auto number = [&](const char* attribute) { return shape.attribute(attribute).as_float(); };
-    const auto ellipse = [&](float rx, float ry) {
-        return fmt::format("M{0} {1}m{2} 0a{2} {3} 0 0 0 {4} 0a{2} {3} 0 0 0 {5} 0", number("cx"),
-                           number("cy"), rx, ry, -2 * rx, 2 * rx);
-    };
-    if (is(shape, "circle")) return ellipse(number("r"), number("r"));
-    if (is(shape, "ellipse")) return ellipse(number("rx"), number("ry"));
-    if (is(shape, "polyline")) return fmt::format("M{}", shape.attribute("points").value());
-    if (is(shape, "polygon")) return fmt::format("M{}z", shape.attribute("points").value());
-    if (is(shape, "line")) {
-        return fmt::format("M{} {} {} {}", number("x1"), number("y1"), number("x2"), number("y2"));
-    }
-    if (is(shape, "rect")) {
-        return fmt::format("M{} {}h{}v{}h{}z", number("x"), number("y"), number("width"), number("height"),
-                           -number("width"));
-    }
-    return shape.attribute("d").value();
 }
 
 /// The tip of the mitre at `corner`, unless the corner is so sharp that it is cut off.
