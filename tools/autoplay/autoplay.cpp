@@ -27,6 +27,8 @@ namespace {
 constexpr float tap_spacing = 0.5f;
 /// A basic walker's health above the point where it loses its head: the measure of a threat.
 constexpr float walker_health = 200;
+/// How far a walker comes while a mine arms itself, and a little more.
+constexpr float arming_walk = 9;
 /// How long the player stays away from a cell that turned its card down.
 constexpr float refusal_memory = 10;
 
@@ -42,6 +44,7 @@ struct Foe {
     int row;
     float depth;  ///< How far from the house's column, along the row.
     float weight;
+    bool on_the_ground;  ///< What a mine can catch.
 };
 
 /// What stands in a cell.
@@ -111,11 +114,12 @@ public:
         return static_cast<int>(
             std::ranges::count_if(plants_, [&](const auto& plant) { return plant.second->标签 == label; }));
     }
-    /// How far the row's plants reach towards the zombies; -1 for a row without any.
+    /// How far the row's plants reach towards the zombies, mines aside; -1 for a row without any.
     float front(int row) const {
         float front = -1;
         for (const auto& [spot, plant] : plants_) {
-            if (spot.row == row) front = std::max(front, depth_of(spot));
+            if (spot.row == row && role_of(plant->标签) != Role::mine)
+                front = std::max(front, depth_of(spot));
         }
         return front;
     }
@@ -180,7 +184,8 @@ private:
         const int row = zombie.判断_行 >= 1 && zombie.判断_行 <= rows() ? zombie.判断_行
                                                                         : spot_at(at + Vec2{0, 0.9f}).row;
         const float health = zombie.生命值_当前值 - zombie.生命值_临界值 + std::max(0.0f, zombie.防具_当前值);
-        foes_.push_back({row, depth_at(at.x), std::max(0.25f, health / walker_health)});
+        const bool on_the_ground = zombie.判断_碰撞类型 == 地面 || zombie.判断_碰撞类型 == 低矮;
+        foes_.push_back({row, depth_at(at.x), std::max(0.25f, health / walker_health), on_the_ground});
     }
 
     std::vector<float> xs_;
@@ -329,6 +334,9 @@ private:
             if (auto move = bomb(view)) return move;
             if (auto move = crush(view)) return move;
         }
+        if (plan_->reacts) {
+            if (auto move = mine(view)) return move;
+        }
         if (auto move = guard_open_row(view)) return move;
         if (plan_->reacts) {
             if (auto move = wall(view)) return move;
@@ -445,6 +453,32 @@ private:
                 for (int at : {column, column - 1}) {
                     if (at < 1 || at > view.columns()) continue;
                     if (auto move = onto(view, card, {foe.row, at}); move && move->card == card) return move;
+                }
+            }
+        }
+        return {};
+    }
+
+    /// A mine in the path of the nearest zombie of a row that its shooters cannot hold, so far ahead of it
+    /// that the mine is armed when the zombie arrives.
+    std::optional<Move> mine(const View& view) const {
+        for (Data_卡槽* card : ready_cards(Role::mine)) {
+            std::vector<const Foe*> nearest(view.rows() + 1, nullptr);
+            for (const Foe& foe : view.foes()) {
+                if (foe.row < 1 || foe.row > view.rows()) continue;
+                if (!nearest[foe.row] || foe.depth < nearest[foe.row]->depth) nearest[foe.row] = &foe;
+            }
+            for (int row = 1; row <= view.rows(); ++row) {
+                const Foe* foe = nearest[row];
+                if (!foe || !foe->on_the_ground || view.count(row, Role::mine) > 0) continue;
+                if (view.count(row, Role::shooter) > 0 &&
+                    view.threat(row) < 2 * view.count(row, Role::shooter))
+                    continue;
+                const float ahead = foe->depth - arming_walk;
+                for (int column = std::min(view.columns() - 2, 6); column >= 2; --column) {
+                    const Spot spot{row, column};
+                    if (view.depth_of(spot) > ahead || view.depth_of(spot) <= view.front(row)) continue;
+                    if (auto move = onto(view, card, spot); move && move->card == card) return move;
                 }
             }
         }
