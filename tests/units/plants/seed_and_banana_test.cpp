@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battlefield/cards_and_grid.h"
+#include "battlefield/endless.h"
 #include "battlefield/saved_lawn.h"
 #include "battlefield/targeting.h"
 #include "platform/graphics/camera.h"
@@ -321,6 +322,24 @@ TEST_F(BananaCardTest, RipensAtTwentyBiteKillsAndAllowsTwoOnTheLawn) {
     }
     EXPECT_EQ(count("Obj_霸王蕉"), 2);
     EXPECT_EQ(level_ui().资源_阳光, 400);
+}
+
+TEST_F(BananaCardTest, ARipeCardStaysRipeForTheRestOfAnEndlessRun) {
+    set_waves(pattern<Data_刷怪器>("刷怪器_无尽_一阶段1"), {1, 9}).每波时间 = {2};
+    enter(endless_scene, "无尽_一阶段1");
+    tap("卡槽_霸王蕉");
+    tap("卡槽_豌豆射手");
+    begin_battle();
+    slot(1).unlock();
+    ASSERT_TRUE(run_until([] { return level_ui().游戏结束; }, 10));
+    EXPECT_EQ(settings().get_int("无尽存档_霸王蕉"), 1);
+
+    set_waves(pattern<Data_刷怪器>("刷怪器_无尽_二阶段1"), {1, 9});
+    enter(endless_scene, "无尽_二阶段1");
+    // The picks come back in the order of the grid.
+    ASSERT_TRUE(slot(2).places("霸王蕉"));
+    EXPECT_FALSE(slot(2).无法使用);
+    EXPECT_EQ(slot(2).资源_价格, 300);
 }
 
 }  // namespace
