@@ -80,8 +80,8 @@ const std::map<std::string_view, Plan> levels{
                 {"向日葵", 8, 1, 2},
                 {"豌豆射手", 5, 3, 4},
                 {"双重豌豆", 5, 4, 5}}}},
-    // One slot: the shooter has to hold the lawn on sky sun alone.
-    {"随机盒子", {.deck = {"豌豆射手"}, .build = {{"豌豆射手", 45, 1, 9}}}},
+    // One slot: seeds, planted wherever there is room, turn into whatever they turn into.
+    {"随机盒子", {.deck = {"小种子"}, .build = {{"小种子", 45, 1, 9}}}},
 };
 
 }  // namespace
