@@ -151,14 +151,24 @@ class EveryZombieSlow : public EveryKindTest {};
 TEST_P(EveryZombieSlow, MeetsAWallIsReloadedAndDies) {
     const Unit& kind = pattern<Unit>(path());
     EXPECT_EQ(kind.标签, label());
+    constexpr float sturdy = 1e6f;
+    std::vector<std::pair<Handle<Unit>, Handle<Unit>>> lanes;
     for (int row : {land_row, water_row}) {
         if (row == water_row && !kind.特性_可下水) continue;
         const Handle<Unit> wall = place("Obj_高坚果", row, 6);
-        wall->生命值_上限值 = wall->生命值_当前值 = 1e6f;
+        wall->生命值_上限值 = wall->生命值_当前值 = sturdy;
         wall->特性_可下水 = true;
-        place(path(), row, 9);
+        lanes.emplace_back(wall, place(path(), row, 9));
     }
+    const float start = lanes.front().second->x();
     fight(45);
+    for (const auto& [wall, zombie] : lanes) {
+        // Unless it is carried or stays put, it harms the wall or goes on past it.
+        const bool harmed = !wall || wall->生命值_当前值 < sturdy;
+        const bool went_on = !zombie || std::abs(zombie->x() - start) > 2;
+        const bool still = kind.特性_非实体单位 || kind.移动_移动速度 == 0;
+        EXPECT_TRUE(harmed || went_on || still) << "row " << (wall ? wall->判断_行 : 0);
+    }
     expect_it_to_come_back_from_the_save();
     fight(35);
     expect_it_to_die();
