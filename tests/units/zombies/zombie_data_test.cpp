@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "battlefield/debris.h"
 #include "platform/animation/armature.h"
 #include "support/game_test.h"
 #include "units/unit_behaviour.h"
@@ -268,6 +269,35 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
             for (const Animation::DisplayTrack& track : animation.display_tracks) {
                 EXPECT_FALSE(kind.needs.still_slots.contains(kind.figure.slots.at(track.slot).name))
                     << kind.figure.slots.at(track.slot).name;
+            }
+        }
+    }
+}
+
+TEST_F(ZombieDataTest, EveryPieceEffectShotAndSoundIsFilledIn) {
+    for (const auto& [name, definition] : game_library().definitions()) {
+        if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
+        for (const auto& component : world().template_named(name).root().components()) {
+            if (!dynamic_cast<const UnitBehaviour*>(component.get())) continue;
+            FieldList fields;
+            component->list_fields(fields);
+            for (const Field& field : fields.all()) {
+                const std::string_view field_name = field.name();
+                const Value value = field.show();
+                if (field_name.starts_with("音效_")) {
+                    const auto* clips = std::get_if<std::vector<Value>>(&value.held);
+                    EXPECT_TRUE(clips && !clips->empty()) << name << " " << field_name;
+                }
+                const bool names_template =
+                    field_name.starts_with("掉落物_") || field_name.starts_with("特效_") ||
+                    field_name.starts_with("物体_") || field_name.starts_with("子弹_");
+                const auto* named = std::get_if<std::string>(&value.held);
+                if (names_template) {
+                    EXPECT_TRUE(named) << name << " " << field_name;
+                }
+                if (named && field_name.starts_with("掉落物_")) {
+                    EXPECT_TRUE(world().template_named(*named).get<Data_掉落物主属性>()) << *named;
+                }
             }
         }
     }
