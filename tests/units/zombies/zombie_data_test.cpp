@@ -5,6 +5,7 @@
 
 #include "battlefield/debris.h"
 #include "platform/animation/armature.h"
+#include "platform/physics/box_collider.h"
 #include "support/game_test.h"
 #include "units/unit_behaviour.h"
 
@@ -215,6 +216,12 @@ protected:
 
     static const Unit& pattern(std::string_view name) { return *world().template_named(name).get<Unit>(); }
 
+    /// How far its box reaches ahead of its foot.
+    static float front_of_box(std::string_view name) {
+        const BoxCollider& box = *world().template_named(name).get<BoxCollider>();
+        return box.box_offset().x + box.box_size().x / 2;
+    }
+
     /// Where it scans ten times a second of engine time, at double speed a unit this fast may move on by so
     /// much between two scans; the window in which a plant a row's half-step above it lies in reach must be
     /// wider.
@@ -389,6 +396,14 @@ TEST_F(ZombieDataTest, TheReachesOfTheLateKindsFitTheLawn) {
     EXPECT_EQ(floater.判断_碰撞类型, 低空);
 }
 
+TEST_F(ZombieDataTest, ADoorMeetsEveryShotBeforeTheShotPassesItsBearer) {
+    // A hit from a shot that has already passed the walker's foot counts as one from behind.
+    constexpr float fast_shot = 25;
+    for (std::string_view door : {"Obj_铁栅门僵尸", "Obj_玻璃门僵尸"}) {
+        EXPECT_GT(front_of_box(door), fast_shot * 2 / 60) << door;
+    }
+}
+
 TEST_F(ZombieDataTest, TheBossAndWhatStandsInForItAreAlike) {
     const Unit& boss = pattern("Obj_根除者僵尸机甲");
     const Unit& proxy = pattern("boss_proxy");
@@ -413,6 +428,7 @@ TEST_F(ZombieDataTest, TheFortressShieldGoesAheadAndFollowsAcrossRows) {
     EXPECT_TRUE(shield.特性_金属绑定物);
     EXPECT_GT(shield.移动_移动速度, 0);
     EXPECT_GT(shield.判断_厚度, fortress.判断_厚度);
+    EXPECT_GT(front_of_box("Obj_Z科技堡垒机器人护盾"), front_of_box("Obj_Z科技堡垒机器人"));
     const Unit& wagon = pattern("Obj_大篷车僵尸");
     EXPECT_GT(wagon.生命值_上限值, 2000) << "its own burst would always kill it";
 }
