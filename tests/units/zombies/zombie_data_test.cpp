@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "battlefield/debris.h"
 #include "platform/animation/armature.h"
@@ -131,6 +132,34 @@ const std::map<std::string_view, std::vector<std::string_view>> endings{
     {"attack_zh0", {"ATTACK_ZH", "ATTACK_ZH_END"}},
 };
 
+/// The animations of the states that each kind may enter, where they are not the four of the plain walker.
+const std::map<std::string_view, std::string_view> states{
+    {"AI_救生圈普通僵尸ai", "stand0 walk0 attack0 death0 xs0 ql0 stand_xs0 walk_xs0 attack_xs0 death_xs0"},
+    {"AI_救生圈塑料盆僵尸ai", "stand0 walk0 attack0 death0 xs0 ql0 stand_xs0 walk_xs0 attack_xs0 death_xs0"},
+    {"AI_电鱼僵尸ai", "stand0 walk0 attack0 death0 xs0 ql0 stand_xs0 walk_xs0 attack_xs0 death_xs0"},
+    {"AI_路障ai", "stand0"},
+    {"AI_铁栅门僵尸ai", "stand0 walk0 attack0 death0 stand_zl0 walk_zl0 attack_zl0"},
+    {"AI_玻璃门僵尸ai", "stand0 walk0 attack0 death0 stand_zl0 walk_zl0 attack_zl0"},
+    {"AI_垃圾桶僵尸ai", "stand0 walk0 attack0 death0 walk_t0 attack_t0"},
+    {"AI_读报僵尸ai", "stand0 walk0 attack0 death0 fn0 stand_fn0 walk_fn0 attack_fn0"},
+    {"AI_周刊僵尸ai", "stand0 walk0 attack0 death0 fn0 stand_fn0 walk_fn0 attack_fn0"},
+    {"AI_军图僵尸ai", "stand0 walk0 attack0 death0 fn0 stand_fn0 walk_fn0 attack_fn0"},
+    {"AI_胖墩僵尸ai", "stand0 walk0 attack0 death0 ts0"},
+    {"AI_根除者僵尸机甲ai", "stand0 walk0 death0 attack_qp0 attack_dd0 attack_jz0 attack_zh0"},
+    {"AI_撑杆僵尸ai", "stand0 walk0 death0 ty0 stand_ty0 walk_ty0 attack_ty0"},
+    {"AI_忍者僵尸ai", "stand0 walk0 attack0 death0 run0 jump0"},
+    {"AI_矿工僵尸ai", "stand0 walk0 attack0 death0 wj0 ct0"},
+    {"AI_气球僵尸ai", "stand0 walk0 death0 sq0 jp0 stand_jp0 walk_jp0 attack_jp0 death_jp0"},
+    {"AI_乌龟骑手僵尸ai", "stand0 walk0 attack0 death0 death_wg0"},
+    {"AI_Z科技悬浮机器人ai", "stand0 walk0 attack0 death0 run0 attack_run0"},
+    {"AI_Z科技堡垒机器人护盾ai", "hd0"},
+    {"AI_迪斯科僵尸ai", "stand0 walk0 attack0 death0 run0 spell0"},
+    {"AI_舞者僵尸ai", "stand0 walk0 attack0 death0 redy0"},
+    {"AI_超新星僵尸ai", "stand0 walk0 attack0 death0 spell0"},
+    {"AI_史莱姆僵尸ai", "stand0 walk0 attack0 death0 death_fh0 fh0"},
+    {"AI_大篷车僵尸ai", "stand0 walk0 death0 walk_death0 bt0 stand_bt0"},
+};
+
 /// The kinds whose attack is a single swing that ends on "ATTACK_END".
 const std::set<std::string_view> swingers{
     "AI_忍者僵尸ai",        "AI_热狗小鬼ai",    "AI_乌龟骑手僵尸ai",      "AI_普通巨尸ai",
@@ -236,8 +265,12 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
     for (const Kind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
         const std::string_view behaviour = kind.needs.behaviour;
-        EXPECT_TRUE(kind.figure.find_animation("stand0"));
+        EXPECT_TRUE(kind.figure.find_animation("stand0")) << "previews play it";
         EXPECT_FALSE(kind.figure.find_animation("null"));
+        const auto own = states.find(behaviour);
+        std::istringstream entered(
+            std::string(own != states.end() ? own->second : "stand0 walk0 attack0 death0"));
+        for (std::string state; entered >> state;) EXPECT_TRUE(kind.figure.find_animation(state)) << state;
         for (const Animation& animation : kind.figure.animations) {
             SCOPED_TRACE(animation.name);
             const std::string_view name = animation.name;
@@ -262,6 +295,10 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
             }
             if (name == "death_fh0") {
                 EXPECT_FALSE(std::ranges::count(events, "DEATH"));
+            }
+            // Otherwise the vault would keep whatever gait the walk before it left.
+            if (name == "ty0") {
+                EXPECT_FALSE(events.empty() || events.front() != "WALK1");
             }
             // The aim starts 3 short and creeps on 0.3 a shell.
             if (name == "attack_qp0") {
