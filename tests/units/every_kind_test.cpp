@@ -174,6 +174,25 @@ TEST_P(EveryZombieSlow, MeetsAWallIsReloadedAndDies) {
     expect_it_to_die();
 }
 
+TEST_P(EveryZombieSlow, StandsStillAndStopsBleedingWhilePaused) {
+    place("Obj_高坚果", land_row, 6);
+    const Handle<Unit> zombie = place(path(), land_row, 8);
+    // Headless and bleeding, or failing where it has no critical health.
+    zombie->生命值_当前值 =
+        zombie->生命值_临界值 > 0 ? 0.9f * zombie->生命值_临界值 : 0.2f * zombie->生命值_上限值;
+    run_frames(30);
+    ASSERT_TRUE(zombie);
+    game_manager().游戏属性_游戏速度 = 0;
+    run_frames();
+    const Vec2 spot = zombie->position();
+    const float lift = zombie->判断_高度, health = zombie->生命值_当前值;
+    run(3);
+    ASSERT_TRUE(zombie);
+    EXPECT_EQ(zombie->position(), spot);
+    EXPECT_EQ(zombie->判断_高度, lift);
+    EXPECT_EQ(zombie->生命值_当前值, health);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryZombieSlow, testing::ValuesIn(kinds_in("zombies/")));
 
 }  // namespace
