@@ -347,6 +347,21 @@ TEST_F(ZombieDataTest, EveryPieceEffectShotAndSoundIsFilledIn) {
     }
 }
 
+TEST_F(ZombieDataTest, TheRecordTakesEveryHitBeforeTheBehaviour) {
+    // So the teleporter's first hit is ignored, paper absorbs the fire that burns it, the hit that breaks
+    // armour does not ring, and a killing fire hit keeps the slime down.
+    for (const auto& [name, definition] : game_library().definitions()) {
+        if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
+        const auto& components = world().template_named(name).root().components();
+        const auto first = [&](auto is) { return std::ranges::find_if(components, is) - components.begin(); };
+        const auto record =
+            first([](const auto& component) { return dynamic_cast<const Unit*>(component.get()); });
+        const auto behaviour =
+            first([](const auto& component) { return dynamic_cast<const UnitBehaviour*>(component.get()); });
+        EXPECT_LT(record, behaviour) << name;
+    }
+}
+
 TEST_F(ZombieDataTest, ThePoleIsHiddenByEveryStateWithoutIt) {
     const Figure& figure = *pattern("Obj_撑杆僵尸").Data_Arm->figure;
     for (std::string_view name : {"stand_ty0", "walk_ty0", "attack_ty0"}) {
