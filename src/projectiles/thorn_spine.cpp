@@ -8,6 +8,11 @@ class BAI_荆棘射手子弹ai final : public PiercingShot {
 public:
     bool 弹开 = false;  ///< It bounced off a blocker, and falls away instead of vanishing.
 
+    /// Once bounced it neither flies nor vanishes: its animation lets it fall, and ends it.
+    void fixed_update() override {
+        if (!弹开) PiercingShot::fixed_update();
+    }
+
     FIELDS(PiercingShot, 弹开)
 
 private:
@@ -28,10 +33,6 @@ private:
         flash(enemy);
         hurt(object(), enemy, spine.攻击_伤害值, traits().hit, through);
         spine.攻击_伤害值 *= 0.5f;
-    }
-
-    void die() override {
-        if (!弹开) PiercingShot::die();
     }
 };
 REGISTER_COMPONENT(BAI_荆棘射手子弹ai);
