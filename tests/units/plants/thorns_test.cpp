@@ -273,46 +273,32 @@ TEST_F(ThornTest, AStuckWagonIsPrickedWithoutBreakingTheSpikes) {
     EXPECT_TRUE(spikes);
 }
 
-TEST_F(ThornTest, ADrivingWagonBurstsOnSpikesThatItCrushes) {
+TEST_F(ThornTest, WagonsAndGiantsCrushOnlyTheSpikesThatAreNotSteelAndPayForEachBlowOnSteel) {
     const struct {
         const char* trap;
+        bool wagon;
         bool outlasts;
-        float wagon_loses;
-    } cases[] = {{"荆棘地刺", false, 0}, {"荆棘钢地刺", true, 25 * 10}};
+        float crusher_loses;
+    } cases[] = {{"荆棘地刺", true, false, 0},
+                 {"荆棘钢地刺", true, true, 25 * 10},
+                 {"荆棘地刺", false, false, 0},
+                 {"荆棘钢地刺", false, true, 25 * 10}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.trap);
+        SCOPED_TRACE(testing::Message() << c.trap << (c.wagon ? " under a wagon" : " under a giant"));
         load("场景_沙盒_前院");
         const Handle<Unit> spikes = trap(c.trap, 3, 4);
         spikes->攻击_间隔上限 = 1000;
-        const Handle<Unit> driver = wagon(3, 4, 1.5f);
-        driver->状态_无法攻击 = false;
-        ASSERT_TRUE(run_until([&] { return driver->状态机_状态 == "bt"; }, 3));
-        EXPECT_EQ(lost(driver), c.wagon_loses);
-        run(1);
-        EXPECT_EQ(bool(spikes), c.outlasts);
-    }
-}
-
-TEST_F(ThornTest, AGiantCannotCrushSteelSpikesAndPaysForEveryBlow) {
-    const struct {
-        const char* trap;
-        bool outlasts;
-        float giant_loses;
-    } cases[] = {{"荆棘地刺", false, 0}, {"荆棘钢地刺", true, 25 * 10}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.trap);
-        load("场景_沙盒_前院");
-        const Handle<Unit> spikes = trap(c.trap, 3, 4);
-        spikes->攻击_间隔上限 = 1000;
-        const Handle<Unit> smasher = place("Obj_普通巨尸", 3, 5);
-        smasher->生命值_上限值 = smasher->生命值_当前值 = plenty;
-        smasher->移动_移动速度 = 0;
-        smasher->攻击_伤害值 = 100;
-        smasher->攻击_范围 = 3;
+        const Handle<Unit> crusher = c.wagon ? wagon(3, 4, 1.5f) : place("Obj_普通巨尸", 3, 5);
+        crusher->生命值_上限值 = crusher->生命值_当前值 = plenty;
+        crusher->移动_移动速度 = 0;
+        crusher->攻击_伤害值 = 100;
+        crusher->攻击_范围 = 3;
+        crusher->状态_无法攻击 = false;
         ASSERT_TRUE(run_until([&] { return !spikes || spikes->防具_当前值 < spikes->防具_上限值; }, 8));
         run_frames();
         EXPECT_EQ(bool(spikes), c.outlasts);
-        EXPECT_EQ(lost(smasher), c.giant_loses);
+        EXPECT_EQ(lost(crusher), c.crusher_loses);
+        EXPECT_EQ(crusher->状态机_状态 == "bt", c.wagon);
     }
 }
 
