@@ -97,8 +97,8 @@ const std::map<std::string_view, Plan> levels{
     {"措手不及", from_both_sides(day)},
     {"撩阴腿", from_both_sides(night)},
     {"夜宵时间", from_both_sides(night)},
-    // One slot: the shooter has to hold the lawn on sky sun alone.
-    {"随机盒子", {.deck = {"豌豆射手"}, .build = {{"豌豆射手", 45, 1, 9}}}},
+    // One slot: seeds, planted wherever there is room, turn into whatever they turn into.
+    {"随机盒子", {.deck = {"小种子"}, .build = {{"小种子", 45, 1, 9}}}},
 };
 
 }  // namespace
