@@ -5,6 +5,14 @@
 #include "support/level_test.h"
 
 namespace hedgerow {
+namespace autoplay {
+
+/// So that a failing level is named in the test's list.
+void PrintTo(const Level& level, std::ostream* out) {
+    *out << level.name << " on " << level.scene;
+}
+
+}  // namespace autoplay
 namespace {
 
 using autoplay::Level;
