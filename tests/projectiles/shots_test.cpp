@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "battlefield/game_manager.h"
+#include "platform/physics/box_collider.h"
+#include "platform/scene/world.h"
+#include "projectiles/piercing_shot.h"
+#include "support/game_test.h"
+
+namespace hedgerow {
+namespace {
+
+class Shots : public LawnTest {
+protected:
+    static constexpr float health = 10000;
+
+    /// A zombie that neither walks nor bites, in the middle row.
+    static Handle<Unit> dummy(int column, int row = 3) {
+        const Handle<Unit> unit = place("Obj_普通僵尸", row, column);
+        unit->生命值_上限值 = unit->生命值_当前值 = health;
+        unit->状态_无法移动 = unit->状态_无法攻击 = true;
+        return unit;
+    }
+
+    /// A plant that shoots nothing of its own, to send shots off with.
+    Handle<Unit> launcher(int column = 1, int row = 3) {
+        const Handle<Unit> unit = place("Obj_向日葵", row, column);
+        run_frames(1);
+        return unit;
+    }
+
+    static ShotRecord* send(std::string_view shot, const Unit& from, const Launch& how) {
+        return launch(&world().template_named(shot), from, how);
+    }
+
+    static float lost(const Unit* unit) { return health - unit->生命值_当前值; }
+};
+
+TEST_F(Shots, EveryShotIsBuiltToFlyAndEndsOnItsOwnOnceSpent) {
+    for (const auto& [name, pattern] : world().templates()) {
+        if (pattern.abstract() || !pattern.get<Shot>()) continue;
+        SCOPED_TRACE(name);
+        const Object& root = pattern.root();
+        const auto& components = root.components();
+        const auto index_of = [&](const Component* wanted) {
+            return std::ranges::find(components, wanted, &std::unique_ptr<Component>::get) -
+                   components.begin();
+        };
+        EXPECT_LT(index_of(pattern.get<ShotRecord>()), index_of(pattern.get<Shot>()));
+        EXPECT_NE(root.tag(), "单位");
+        ASSERT_NE(pattern.get<BoxCollider>(), nullptr);
+        EXPECT_EQ(pattern.get<BoxCollider>()->box_offset().x, 0);
+        // Launchers give the short-lived ones their lifetime; only a spine may bring its own.
+        if (!pattern.get<PiercingShot>()) {
+            EXPECT_EQ(pattern.get<ShotRecord>()->生命周期, -1);
+        }
+
+        load("场景_沙盒_前院");
+        ShotRecord* shot = spawn<ShotRecord>(&pattern, cell_centre(3, 5));
+        shot->生命值_上限值 = shot->生命值_当前值 = 1;
+        shot->判断_阵营 = 1;
+        shot->判断_行 = 3;
+        shot->判断_高度 = 1;
+        run_frames(1);
+        const Handle<Object> object = &shot->object();
+        const Armature& figure = *shot->Data_Arm;
+        EXPECT_NE(&figure.object(), object.get());
+        // The wave is spent at once away from water.
+        if (shot->flying()) {
+            EXPECT_TRUE(figure.animation().ends_with("stand")) << figure.animation();
+        }
+
+        shot->spend();
+        // Spines vanish at once; the rest end with their death animation.
+        EXPECT_TRUE(run_until([&] { return !object; }, 3));
+    }
+}
+
+TEST_F(Shots, ALifetimeCountsGameTimeOnly) {
+    for (const float speed : {0.0f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(speed);
+        load("场景_沙盒_前院");
+        const Handle<ShotRecord> shot = send("pea", *launcher(), {.damage = 20, .lifetime = 0.65f});
+        const auto flying = [&] { return shot && shot->flying(); };
+        game_manager().游戏属性_游戏速度 = speed;
+        const Vec2 start = shot->object().position();
+        run(0.3f);
+        EXPECT_TRUE(flying());
+        EXPECT_EQ(shot->object().position() == start, speed == 0);
+        run(0.05f);
+        EXPECT_EQ(flying(), speed < 2);
+        run(0.35f);
+        EXPECT_EQ(flying(), speed == 0);
+    }
+}
+
+TEST_F(Shots, AOneHitShotHurtsOnlyOneOfTwoInItsBox) {
+    const Handle<Unit> first = dummy(5), second = dummy(5);
+    send("pea", *launcher(), {.damage = 20});
+    run(1.5f);
+    EXPECT_EQ(lost(first) + lost(second), 20);
+    EXPECT_TRUE(all<ShotRecord>().empty());
+}
+
+TEST_F(Shots, EachKindFindsOnlyItsOwnStances) {
+    const struct {
+        const char* shot;
+        单位_碰撞类型 stance;
+        bool hit;
+    } cases[] = {
+        {"pea", 地面, true},   {"pea", 低空, true},    {"pea", 低矮, false},     {"pea", 飞行, false},
+        {"spore", 低矮, true}, {"spore", 伏地, false}, {"sea_wave", 伏地, true}, {"sea_wave", 低空, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.shot << " " << static_cast<int>(test.stance));
+        Handle<Unit> from, target;
+        if (std::string_view(test.shot) == "sea_wave") {
+            // The wave lives only over water, and washes over plants there.
+            load("场景_沙盒_后院");
+            from = place("Obj_普通僵尸", 3, 8);
+            target = place("Obj_豌豆射手", 3, 5);
+            for (Unit* unit : {&*from, &*target}) {
+                unit->特性_可下水 = true;
+                unit->状态_无法移动 = unit->状态_无法攻击 = true;
+            }
+            target->生命值_上限值 = target->生命值_当前值 = health;
+            run_frames(1);
+        } else {
+            load("场景_沙盒_前院");
+            from = launcher();
+            target = dummy(4);
+        }
+        target->判断_碰撞类型 = test.stance;
+        send(test.shot, *from, {.damage = 20, .speed = 9, .height = 0, .lifetime = 1});
+        run(1);
+        EXPECT_EQ(lost(target) > 0, test.hit);
+    }
+}
+
+TEST_F(Shots, AFastShotAtDoubleSpeedPassesThroughNobodyAndPiercesEachOnce) {
+    const Handle<Unit> from = launcher();
+    const Handle<Unit> crowd[] = {dummy(3), dummy(4), dummy(5), dummy(7)};
+    game_manager().游戏属性_游戏速度 = 2;
+    // Over three units a frame, more than a cell, and so more than a unit's box and its own together.
+    send("poison_sting", *from, {.damage = 20, .speed = 100, .hits = 3});
+    run(0.5f);
+    EXPECT_EQ(lost(crowd[0]), 20);
+    EXPECT_EQ(lost(crowd[1]), 20);
+    EXPECT_EQ(lost(crowd[2]), 20);
+    EXPECT_EQ(lost(crowd[3]), 0);
+
+    const Handle<Unit> lone = dummy(6, 2);
+    send("pea", *launcher(1, 2), {.damage = 20, .speed = 100});
+    run(0.5f);
+    EXPECT_EQ(lost(lone), 20);
+}
+
+}  // namespace
+}  // namespace hedgerow
