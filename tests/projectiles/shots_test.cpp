@@ -3,6 +3,7 @@
 #include "battlefield/game_manager.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/world.h"
+#include "playtest/field_access.h"
 #include "projectiles/piercing_shot.h"
 #include "support/game_test.h"
 
@@ -133,6 +134,60 @@ TEST_F(Shots, EachKindFindsOnlyItsOwnStances) {
         send(test.shot, *from, {.damage = 20, .speed = 9, .height = 0, .lifetime = 1});
         run(1);
         EXPECT_EQ(lost(target) > 0, test.hit);
+    }
+}
+
+TEST_F(Shots, EachStraightKindHitsWithItsOwnAttackAndElement) {
+    // Each attack type and element gets a factor of its own, so the damage tells the pair apart. Energy and
+    // sound meet none; magic meets a lemon's mark.
+    constexpr float 刺 = 2, 钝 = 3, 爆 = 5, 元 = 7, 物 = 11, 毒 = 13, 火 = 17, 魔 = 1.5f;
+    const struct {
+        const char* shot;
+        float direct;
+        /// Of a leap or burst over the row, which also reaches the one hit.
+        float spread = 0;
+    } kinds[] = {
+        {"pea", 钝 * 物},
+        {"ice_pea", 钝 * 物},
+        {"sonic_seed", 元},
+        {"revenge_rocket", 爆 * 物},
+        {"cone_spark", 元},
+        {"star_pip", 元},
+        {"comet", 元},
+        {"spore", 元 * 毒},
+        {"lemon_bolt", 元 * 魔},
+        {"rose_petal", 元 * 魔},
+        {"rose_bloom", 元 * 魔},
+        {"root_bolt", 元 * 魔},
+        {"lotus_seed", 元 * 魔},
+        {"blaze_pea", 爆 * 物},
+        {"bamboo_shell", 爆 * 物},
+        {"poison_sting", 刺 * 物},
+        {"dragon_fruit_shell", 爆 * 火, 元 * 火},
+        {"fire_pea", 钝 * 物, 元 * 火},
+        {"blaze_fire_pea", 爆 * 火, 爆 * 火},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.shot);
+        load("场景_沙盒_前院");
+        const Handle<Unit> from = launcher(), target = dummy(4);
+        target->属性修正_穿刺抗性 = 刺;
+        target->属性修正_钝击抗性 = 钝;
+        target->属性修正_爆炸抗性 = 爆;
+        target->属性修正_元素抗性 = 元;
+        target->属性修正_物理抗性 = 物;
+        target->属性修正_毒液抗性 = 毒;
+        target->属性修正_火焰抗性 = 火;
+        status(target, "魔法柠檬BUFF", 50);
+        const Handle<ShotRecord> shot = send(kind.shot, *from, {.damage = 1});
+        // The fire peas' leap has a strength of its own; the dragon fruit bursts with the whole damage.
+        float leap = 1;
+        if (const Field* field = fields_of(shot->object()).find("溅射伤害")) {
+            leap = std::get<float>(field->show().held);
+        }
+        run(1.5f);
+        EXPECT_FLOAT_EQ(lost(target), kind.direct + leap * kind.spread);
+        EXPECT_FALSE(shot);
     }
 }
 
