@@ -30,26 +30,41 @@ protected:
 };
 
 TEST_F(Effects, EachMarkerHangsOverItsUnitWhileItsStatusRunsPausedOrNot) {
-    const struct {
-        const char* marker;
+    struct Watch {
+        std::string_view marker;
         const char* status;
-    } markers[] = {
-        {"parasol_ward", "Z护盾"},           {"cripple_marker", "伤残"},
-        {"favour_marker", "公主向日葵状态"}, {"king_marker", "国王菇BUFF"},
-        {"cotton_marker", "天使棉BUFF"},     {"curse_marker", "恶魔坚果墙诅咒"},
-        {"camphor_marker", "毒樟木毒素"},    {"Tx_特效_毒蝎草Buff", "毒蝎草毒素"},
-        {"oil_marker", "油糊地衣油糊"},      {"aim_marker", "狙击豌豆瞄准标志"},
-        {"orchid_marker", "蝴蝶兰加速"},     {"lemon_marker", "魔法柠檬BUFF"},
-        {"knight_ward", "黑暗骑士守护"},
     };
-    for (const auto& [marker, name] : markers) {
-        SCOPED_TRACE(marker);
+    const Watch markers[] = {
+        {"TX_Z护盾Buff", "Z护盾"},
+        {"TX_伤残Buff", "伤残"},
+        {"TX_公主向日葵Buff", "公主向日葵状态"},
+        {"TX_国王菇Buff", "国王菇BUFF"},
+        {"TX_天使棉Buff", "天使棉BUFF"},
+        {"TX_恶魔坚果墙诅咒Buff", "恶魔坚果墙诅咒"},
+        {"TX_毒樟木Buff", "毒樟木毒素"},
+        {"TX_毒蝎草Buff", "毒蝎草毒素"},
+        {"TX_油糊地衣油糊Buff", "油糊地衣油糊"},
+        {"TX_狙击豌豆瞄准标志", "狙击豌豆瞄准标志"},
+        {"TX_荆棘剑龙Buff", "荆棘剑龙BUFF"},
+        {"TX_蝴蝶兰Buff", "蝴蝶兰加速"},
+        {"TX_钢地刺Buff", "钢地刺BUFF"},
+        {"TX_魔法柠檬Buff", "魔法柠檬BUFF"},
+        {"TX_黑暗骑士守护Buff", "黑暗骑士守护"},
+    };
+    int tried = 0;
+    for (const auto& [name, pattern] : world().templates()) {
+        if (pattern.abstract() || !pattern.get<UnitFollower>()) continue;
+        const std::string_view kind = pattern.get<TX_动画特效>()->class_name();
+        const auto marker = std::ranges::find(markers, kind, &Watch::marker);
+        ASSERT_NE(marker, std::end(markers)) << name;
+        SCOPED_TRACE(name);
+        ++tried;
         load("场景_沙盒_前院");
         const Handle<Unit> unit = dummy(5);
         run_frames(1);
         // Sent first, as sending starts whatever waits to start.
-        status(unit, name, 3);
-        const Handle<Object> sign = hang_marker(&named_template(marker), *unit, 0.5f);
+        status(unit, marker->status, 3);
+        const Handle<Object> sign = hang_marker(&pattern, *unit, 0.5f);
         run_frames(1);
         ASSERT_TRUE(sign);
         EXPECT_EQ(sign->position(), (unit->position() + Vec2{0, 0.5f}));
@@ -69,6 +84,7 @@ TEST_F(Effects, EachMarkerHangsOverItsUnitWhileItsStatusRunsPausedOrNot) {
         run(0.15f);
         EXPECT_FALSE(sign);
     }
+    EXPECT_GE(tried, 13);
 }
 
 TEST_F(Effects, AMarkerLeavesWithItsUnitOrAtOnceWithoutOne) {
