@@ -191,6 +191,46 @@ TEST_F(Shots, EachStraightKindHitsWithItsOwnAttackAndElement) {
     }
 }
 
+TEST_F(Shots, ALobbedShellArcsForTheTimeItsFactorGivesAndHangsWhilePaused) {
+    const struct { float factor, speed, seconds; } arcs[] = {{1, 1, 1}, {0.8f, 1, 1.25f}, {1, 2, 0.5f}};
+    for (const auto& arc : arcs) {
+        SCOPED_TRACE(testing::Message() << arc.factor << " at " << arc.speed);
+        load("场景_沙盒_前院");
+        game_manager().游戏属性_游戏速度 = arc.speed;
+        ShotRecord* shell = spawn<ShotRecord>(&world().template_named("melon"), cell_centre(3, 2));
+        shell->生命值_上限值 = shell->生命值_当前值 = 1;
+        shell->判断_阵营 = 1;
+        shell->判断_行 = 3;
+        shell->判断_当前方向 = 1;
+        shell->判断_速度倍率 = arc.factor;
+        shell->判断_高度 = 2.2f;
+        shell->移动_高度速度 = 30 - 2.2f;
+        const Handle<ShotRecord> held = shell;
+        float peak = 0;
+        int frames = 0;
+        while (held && held->flying() && frames < 200) {
+            run_frames(1);
+            ++frames;
+            if (held) peak = std::max(peak, held->判断_高度);
+        }
+        // The steps rise a little higher and land a step or two later than the smooth arc.
+        EXPECT_NEAR(peak, 2.2f + 27.8f * 27.8f / 120, 0.5f);
+        EXPECT_GE(frames, arc.seconds * 60);
+        EXPECT_LE(frames, arc.seconds * 60 + 3);
+    }
+
+    game_manager().游戏属性_游戏速度 = 0;
+    ShotRecord* shell = spawn<ShotRecord>(&world().template_named("melon"), cell_centre(3, 2));
+    shell->生命值_上限值 = shell->生命值_当前值 = 1;
+    shell->判断_当前方向 = shell->判断_速度倍率 = 1;
+    shell->判断_高度 = 5;
+    shell->移动_高度速度 = 10;
+    run(3);
+    EXPECT_TRUE(shell->flying());
+    EXPECT_EQ(shell->判断_高度, 5);
+    EXPECT_EQ(shell->Data_Arm->object().rotation(), 0);
+}
+
 TEST_F(Shots, AFastShotAtDoubleSpeedPassesThroughNobodyAndPiercesEachOnce) {
     const Handle<Unit> from = launcher();
     const Handle<Unit> crowd[] = {dummy(3), dummy(4), dummy(5), dummy(7)};
