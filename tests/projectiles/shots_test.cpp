@@ -76,6 +76,14 @@ TEST_F(Shots, EveryShotIsBuiltToFlyAndEndsOnItsOwnOnceSpent) {
     }
 }
 
+TEST_F(Shots, EveryUnitHasTheStatureThatHeightWindowsAndMarkersMeasure) {
+    for (const auto& [name, pattern] : world().templates()) {
+        if (const Unit* unit = pattern.abstract() ? nullptr : pattern.get<Unit>()) {
+            EXPECT_GT(unit->判断_身高, 0) << name;
+        }
+    }
+}
+
 TEST_F(Shots, ALifetimeCountsGameTimeOnly) {
     for (const float speed : {0.0f, 1.0f, 2.0f}) {
         SCOPED_TRACE(speed);
