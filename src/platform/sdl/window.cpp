@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/quiet.h"
 #include "platform/sdl/rasterise.h"
 
 namespace hedgerow {
@@ -46,7 +47,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    checked(SDL_Init(SDL_INIT_VIDEO) == 0, "find a display to open the window on");
+    checked(with_standard_error_muted([] { return SDL_Init(SDL_INIT_VIDEO) == 0; }),
+            "find a display to open the window on");
 }
 
 Window::Window(const std::string& title, const Picture& icon, bool fullscreen)
