@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "battlefield/game_manager.h"
 #include "platform/scene/world.h"
+#include "playtest/commands.h"
 #include "projectiles/shot_record.h"
 #include "support/game_test.h"
 
@@ -123,6 +126,15 @@ TEST_F(ShootersTest, LemonsShareOneMarkerAndThePomegranateShouts) {
     EXPECT_GT(zombie->状态_嘈杂石榴BUFF, 0);
     run(5);
     EXPECT_EQ(count("lemon_marker") + count("pomegranate_word"), 0);
+}
+
+TEST_F(ShootersTest, APomegranateWithNothingToSayShootsWithoutAWord) {
+    const Handle<Unit> pomegranate = shooter("嘈杂石榴");
+    EXPECT_EQ(answer(*this, fmt::format("set {} 文字=[]", pomegranate->object().id())), "{}");
+    dummy(5);
+    ASSERT_TRUE(fired());
+    run_frames();
+    EXPECT_EQ(count("pomegranate_word"), 0);
 }
 
 TEST_F(ShootersTest, CopyingSpreadsFromNeighbourToNeighbourUnlessReloaded) {
