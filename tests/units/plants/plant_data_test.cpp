@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "battlefield/cards_and_grid.h"
+#include "frontend/catalogue.h"
 #include "platform/animation/armature.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/world.h"
@@ -299,6 +300,12 @@ TEST_F(PlantDataTest, EveryTemplateIsAPlantOfItsCard) {
         const Data_卡槽& card = card_of(unit);
         EXPECT_EQ(card.资源_单位, &world().template_named(kind.name));
         EXPECT_GT(card.冷却_上限值, 0);
+        EXPECT_TRUE(card.资源_图像);
+        EXPECT_FALSE(card.资源_信息文字.empty());
+        const auto* entry = world().template_named("图鉴_" + unit.标签).get<Data_图鉴主属性>();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->unit, &world().template_named(kind.name));
+        EXPECT_FALSE(entry->资源_文字简介.empty() || entry->资源_文字描述.empty());
         // The radish is free, and pays for itself.
         if (unit.标签 != "宅宅萝卜") {
             EXPECT_GT(card.资源_价格, 0);
