@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/scene/world.h"
 #include "support/game_test.h"
+#include "support/template_checks.h"
 #include "units/unit_behaviour.h"
 
 namespace hedgerow {
@@ -145,22 +146,6 @@ constexpr float loaded_pad = -0.5f;
 /// The size of a mushroom that has grown twice.
 constexpr float grown = 1.69f;
 
-std::vector<std::string_view> names_of(const Animation& animation) {
-    std::vector<std::string_view> names;
-    for (const Animation::Event& event : animation.events) names.push_back(event.name);
-    return names;
-}
-
-bool raises_in_order(const std::vector<std::string_view>& events,
-                     const std::vector<std::string_view>& wanted) {
-    auto next = events.begin();
-    for (std::string_view name : wanted) {
-        next = std::find(next, events.end(), name);
-        if (next == events.end()) return false;
-    }
-    return true;
-}
-
 /// Seconds from the first event so named to the first of `to` after it.
 float seconds_between(const Animation& animation, std::string_view from, std::string_view to) {
     float since = -1;
@@ -194,36 +179,16 @@ float longest_gap(const Animation& animation) {
     return gap;
 }
 
-/// One plant template as the rules see it.
-struct Kind {
-    std::string name;
-    const Unit& unit;
-    const Needs& needs;
-    const Figure& figure;
-};
+using Kind = UnitKind<Needs>;
 
 class PlantDataTest : public LawnTest {
 protected:
+    /// The kinds that these rules are about; the others have rules of their own.
     static std::vector<Kind> kinds() {
-        std::vector<Kind> found;
+        std::vector<std::string> others;
+        std::vector<Kind> found = kinds_in("plants/", needs, others);
         std::set<std::string_view> behaviours;
-        for (const auto& [name, definition] : game_library().definitions()) {
-            if (!name.starts_with("Obj_") || !definition.file.starts_with("plants/")) continue;
-            const Object& root = world().template_named(name).root();
-            const Needs* rules = nullptr;
-            for (const auto& component : root.components()) {
-                for (const Needs& candidate : needs) {
-                    if (component->class_name() == candidate.behaviour) rules = &candidate;
-                }
-            }
-            const Unit* unit = root.get<Unit>();
-            if (!rules) continue;
-            EXPECT_TRUE(unit && unit->Data_Arm && unit->Data_Arm->figure) << name;
-            if (unit && unit->Data_Arm && unit->Data_Arm->figure) {
-                found.push_back({name, *unit, *rules, *unit->Data_Arm->figure});
-                behaviours.insert(rules->behaviour);
-            }
-        }
+        for (const Kind& kind : found) behaviours.insert(kind.needs.behaviour);
         EXPECT_EQ(behaviours.size(), std::size(needs));
         return found;
     }
@@ -284,11 +249,7 @@ TEST_F(PlantDataTest, EveryTemplateIsAPlantOfItsCard) {
         const BoxCollider* box = root.get<BoxCollider>();
         ASSERT_TRUE(box);
         EXPECT_LT(box->box_size().x / 2 * grown, cell);
-        const auto& components = root.components();
-        const auto first = [&](auto is) { return std::ranges::find_if(components, is) - components.begin(); };
-        EXPECT_LT(
-            first([](const auto& c) { return dynamic_cast<const Unit*>(c.get()) != nullptr; }),
-            first([](const auto& c) { return dynamic_cast<const UnitBehaviour*>(c.get()) != nullptr; }));
+        EXPECT_TRUE(record_comes_first(root)) << "walls and baits read the record's result of a hit";
 
         EXPECT_EQ(unit.判断_阵营, 1);
         EXPECT_EQ(unit.移动_移动速度, 0);
@@ -332,22 +293,17 @@ TEST_F(PlantDataTest, EveryTemplateIsAPlantOfItsCard) {
 
 TEST_F(PlantDataTest, EverySoundListAndEffectIsFilledIn) {
     for (const Kind& kind : kinds()) {
-        for (const auto& component : world().template_named(kind.name).root().components()) {
-            if (!dynamic_cast<const UnitBehaviour*>(component.get())) continue;
-            FieldList fields;
-            component->list_fields(fields);
-            for (const Field& field : fields.all()) {
-                const std::string_view name = field.name();
-                const Value value = field.show();
-                if (name.starts_with("音效_")) {
-                    const auto* clips = std::get_if<std::vector<Value>>(&value.held);
-                    EXPECT_TRUE(clips && !clips->empty()) << kind.name << " " << name;
-                }
-                if (name.starts_with("物体_") || name.starts_with("特效_") || name == "字幕") {
-                    EXPECT_TRUE(std::get_if<std::string>(&value.held)) << kind.name << " " << name;
-                }
+        for_each_behaviour_field(world().template_named(kind.name).root(), [&](const Field& field) {
+            const std::string_view name = field.name();
+            const Value value = field.show();
+            if (name.starts_with("音效_")) {
+                const auto* clips = std::get_if<std::vector<Value>>(&value.held);
+                EXPECT_TRUE(clips && !clips->empty()) << kind.name << " " << name;
             }
-        }
+            if (name.starts_with("物体_") || name.starts_with("特效_") || name == "字幕") {
+                EXPECT_TRUE(std::get_if<std::string>(&value.held)) << kind.name << " " << name;
+            }
+        });
     }
 }
 
