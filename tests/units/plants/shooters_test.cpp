@@ -82,6 +82,26 @@ TEST_F(ShootersTest, TheGodfatherBlessesAPlantedPeaForLife) {
     EXPECT_EQ(count("blessing"), 0);
 }
 
+TEST_F(ShootersTest, TheGodfatherReachesFourEachWayAndOnlyTheFirstOfTwoBlesses) {
+    const struct {
+        Vec2 offset;
+        int blessings;
+    } cases[] = {{{4, 4}, 1}, {{-4, -4}, 1}, {{4.01f, 0}, 0}, {{0, -4.01f}, 0}};
+    const Vec2 foot = cell_centre(3, 3) - Vec2{0, 0.5f};
+    for (const auto& [offset, blessings] : cases) {
+        SCOPED_TRACE(offset.x + 10 * offset.y);
+        load("场景_沙盒_前院");
+        const Handle<Unit> first = shooter("豌豆教父", 9, 5), second = shooter("豌豆教父", 9, 5);
+        for (Unit* godfather : {first.get(), second.get()}) godfather->object().set_position(foot + offset);
+        run_frames(2);
+        tap("卡槽_豌豆射手");
+        tap(3, 3);
+        EXPECT_EQ(count("blessing"), blessings);
+        EXPECT_EQ(first->状态机_状态, blessings ? "spell" : "stand");
+        EXPECT_EQ(second->状态机_状态, "stand");
+    }
+}
+
 TEST_F(ShootersTest, PodsDifferInHowManyPeasTheyFireAndWhither) {
     shooter("双重豌豆", 2, 1);
     shooter("裂荚豌豆", 5, 2);
