@@ -193,6 +193,23 @@ TEST_F(CosmicPlants, AMelonThrowsOnceAndThenWaitsForEnergy) {
     EXPECT_EQ(enemy->生命值_当前值, 980);
 }
 
+TEST_F(CosmicPlants, ABeansEnergyRunsAlongTwoGourdsAndAFlowerIntoAMelonThatThrowsOnIt) {
+    const Handle<Unit> first = gourd(3, 1, 0), second = gourd(3, 2, 0);
+    const Handle<Unit> flower = holder("Obj_宇宙花", 3, 3);
+    flower->攻击_间隔 = 0;
+    flower->攻击_间隔上限 = 1000;
+    flower->攻击_范围 = 25;
+    const Handle<Unit> melon = ready("Obj_宇宙西瓜", 0, 1);
+    melon->object().set_position({-3.5f, melon->y()});
+    const Handle<Unit> enemy = dummy(8);
+    // It charges the first gourd alone: all the rest comes down the chain.
+    place("Obj_宇宙豆", 3, 1)->攻击_范围 = 1;
+
+    ASSERT_TRUE(run_until([&] { return enemy->生命值_当前值 <= 1000 - 3 * 10; }, 30));
+    EXPECT_LT(flower->攻击_间隔, flower->攻击_间隔上限) << "the flower passed on what it was given";
+    EXPECT_GE(times_played("buff"), 3);
+}
+
 TEST_F(CosmicPlants, TheBlastWaitsOutAPauseAndStunsOnlyTheLivingOnTheGround) {
     ready("Obj_宇宙西瓜", 0);
     const Handle<Unit> walker = dummy(6), boss = dummy(6), machine = dummy(6), flier = dummy(6);

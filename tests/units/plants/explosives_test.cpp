@@ -157,6 +157,27 @@ TEST_F(Explosives, TheTreeFiresOnEachFallIntoAWorseLookAndEmptiesAsItDies) {
     EXPECT_EQ(lost(neighbour), 100 * (total + 1) + 400);
 }
 
+TEST_F(Explosives, OneFireSetsOffAChainWhoseLastLinkFeedsTheTreeWhoseCoconutSetsOffAnother) {
+    const Handle<Unit> tree = plant("Obj_燃爆椰子树", 3, 3, 6);
+    const int& coconuts = tree->object().get<CoconutHolder>()->椰子;
+    const Handle<Unit> lit = plant("Obj_燃爆豌豆", 0, 3, 4), next = plant("Obj_燃爆豌豆", 0, 3, 5);
+    // Out of both pods' reach, but not of the tree's coconuts.
+    const Handle<Unit> beyond = plant("Obj_燃爆豌豆", 0, 2, 7);
+    for (Unit* pod : {next.get(), beyond.get()}) pod->生命值_当前值 = 100;
+    run(0.1f);
+
+    hit(lit, 0, 元素, 火焰);
+    ASSERT_TRUE(goes(lit) && goes(next));
+    EXPECT_EQ(coconuts, 1) << "only the second pod stands within the tree's reach";
+    EXPECT_TRUE(beyond);
+    EXPECT_EQ(lost(tree), 0);
+
+    tree->生命值_当前值 = 3000;
+    ASSERT_TRUE(goes(beyond));
+    EXPECT_EQ(coconuts, 1) << "the pod that a coconut set off gave one back";
+    EXPECT_EQ(tree->生命值_当前值, 3000);
+}
+
 TEST_F(Explosives, TheBombHitsEnemiesAboveGroundInThreeRows) {
     const Handle<Unit> bomb = plant("Obj_樱桃炸弹");
     const Handle<Unit> behind = armoured(enemy(2, 4)), flying = enemy(4, 6), buried = enemy(3, 6);
