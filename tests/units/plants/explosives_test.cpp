@@ -3,6 +3,7 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/level_ui.h"
 #include "battlefield/plant_hooks.h"
+#include "battlefield/saved_lawn.h"
 #include "battlefield/sun.h"
 #include "projectiles/lane_change.h"
 #include "support/game_test.h"
@@ -176,6 +177,25 @@ TEST_F(Explosives, OneFireSetsOffAChainWhoseLastLinkFeedsTheTreeWhoseCoconutSets
     ASSERT_TRUE(goes(beyond));
     EXPECT_EQ(coconuts, 1) << "the pod that a coconut set off gave one back";
     EXPECT_EQ(tree->生命值_当前值, 3000);
+}
+
+TEST_F(Explosives, WhatHasGoneOffIsNotSavedToGoOffAgain) {
+    for (const char* kind :
+         {"Obj_樱桃炸弹", "Obj_磁暴红莓", "Obj_黑洞瓜", "Obj_燃爆豌豆", "Obj_土豆地雷", "Obj_窝瓜"}) {
+        SCOPED_TRACE(kind);
+        load("场景_沙盒_前院");
+        const Handle<Unit> unit = plant(kind);
+        unit->攻击_间隔上限 = 0.2f;
+        armoured(enemy(3, 6));
+        if (std::string_view(kind) == "Obj_燃爆豌豆") unit->生命值_当前值 = 0;
+        ASSERT_TRUE(is_spent_soon(unit));
+        ASSERT_TRUE(unit);
+        save_lawn();
+        load("场景_沙盒_前院");
+        restore_lawn();
+        run_frames(2);
+        EXPECT_EQ(count(kind), 0);
+    }
 }
 
 TEST_F(Explosives, TheBombHitsEnemiesAboveGroundInThreeRows) {
