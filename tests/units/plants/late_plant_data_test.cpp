@@ -352,6 +352,16 @@ TEST_F(LatePlantDataTest, ChargesAndTimingsLetEachKindMoveOn) {
         << "its bites come from its stride alone";
 }
 
+TEST_F(LatePlantDataTest, WhatTheyShowInPassingGoesByItself) {
+    constexpr std::string_view sights[] = {"defence_stance", "energy_gift", "powder_blast", "incense_smoke"};
+    for (std::string_view sight : sights) {
+        EXPECT_FALSE(world().template_named(sight).get<Unit>()) << sight;
+        spawn(&world().template_named(sight), {0, 0});
+    }
+    run(5);
+    for (std::string_view sight : sights) EXPECT_EQ(count(sight), 0) << sight;
+}
+
 TEST_F(LatePlantDataTest, ReachesFitTheLawn) {
     constexpr float thinnest_zombie = 0.3f;
     for (std::string_view kind : {"Obj_野虎草", "Obj_蒲公英"})
