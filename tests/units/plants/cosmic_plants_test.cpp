@@ -151,6 +151,18 @@ TEST_F(CosmicPlants, ANutTurnsOneHeavyHitIntoAShieldThatHoldsAtOnce) {
     EXPECT_EQ(wall->Data_Arm->display_index("护盾"), -1);
 }
 
+TEST_F(CosmicPlants, AGiantsFirstBlowRaisesTheNutsShieldAndABlowWithNoChargeLeftCrushesIt) {
+    const Handle<Unit> wall = nut(3, 3, 1, 3);
+    const Handle<Unit> giant = place("Obj_普通巨尸", 3, 5);
+    ASSERT_TRUE(run_until([&] { return wall->宇宙能量_当前值 == 0; }, 30));
+    EXPECT_EQ(wall->生命值_当前值, 5000);
+    EXPECT_GT(wall->状态_宇宙坚果BUFF, 0);
+    EXPECT_EQ(times_played("crush"), 0);
+    EXPECT_TRUE(run_until([&] { return !wall; }, 30));
+    EXPECT_EQ(times_played("crush"), 1);
+    EXPECT_TRUE(giant);
+}
+
 TEST_F(CosmicPlants, AnAppleSpendsAChargeOnAShotThroughTheCrowd) {
     const Handle<Unit> apple = ready("Obj_宇宙苹果", 1), bare = dummy(4), capped = dummy(5);
     capped->防具_名称 = "cap";
