@@ -235,6 +235,17 @@ TEST_F(BeastTest, AScorpionLashesEveryNearEnemyAndKeepsHalfItsCharge) {
     EXPECT_EQ(lost(far), 0);
 }
 
+TEST_F(BeastTest, AScorpionShootsWhatStandsJustFourAwayAndLashesWhatStandsNearer) {
+    for (const auto& [away, attack] : {std::pair{4.5f, "attack"}, {4.4f, "attack_jz"}}) {
+        load("场景_沙盒_前院");
+        const Handle<Unit> scorpion = beast("毒蝎草", 3, 1, 20);
+        const Handle<Unit> enemy = dummy(3, 4);
+        enemy->判断_厚度 = 0.5f;
+        enemy->object().set_position(scorpion->position() + Vec2{away, 0});
+        EXPECT_TRUE(reaches(scorpion, attack)) << away;
+    }
+}
+
 TEST_F(BeastTest, ABlowerBurnsBothWaysThroughShieldsAndThaws) {
     const Handle<Unit> blower = beast("鼓风草", 3, 3);
     const Handle<Unit> ahead = dummy(3, 4), behind = dummy(3, 2), beside = dummy(2, 3);

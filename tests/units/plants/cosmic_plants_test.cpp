@@ -151,6 +151,18 @@ TEST_F(CosmicPlants, ANutTurnsOneHeavyHitIntoAShieldThatHoldsAtOnce) {
     EXPECT_EQ(wall->Data_Arm->display_index("护盾"), -1);
 }
 
+TEST_F(CosmicPlants, AGiantsFirstBlowRaisesTheNutsShieldAndABlowWithNoChargeLeftCrushesIt) {
+    const Handle<Unit> wall = nut(3, 3, 1, 3);
+    const Handle<Unit> giant = place("Obj_普通巨尸", 3, 5);
+    ASSERT_TRUE(run_until([&] { return wall->宇宙能量_当前值 == 0; }, 30));
+    EXPECT_EQ(wall->生命值_当前值, 5000);
+    EXPECT_GT(wall->状态_宇宙坚果BUFF, 0);
+    EXPECT_EQ(times_played("crush"), 0);
+    EXPECT_TRUE(run_until([&] { return !wall; }, 30));
+    EXPECT_EQ(times_played("crush"), 1);
+    EXPECT_TRUE(giant);
+}
+
 TEST_F(CosmicPlants, AnAppleSpendsAChargeOnAShotThroughTheCrowd) {
     const Handle<Unit> apple = ready("Obj_宇宙苹果", 1), bare = dummy(4), capped = dummy(5);
     capped->防具_名称 = "cap";
@@ -191,6 +203,23 @@ TEST_F(CosmicPlants, AMelonThrowsOnceAndThenWaitsForEnergy) {
     run(6);
     EXPECT_EQ(melon->宇宙能量_当前值, 0);
     EXPECT_EQ(enemy->生命值_当前值, 980);
+}
+
+TEST_F(CosmicPlants, ABeansEnergyRunsAlongTwoGourdsAndAFlowerIntoAMelonThatThrowsOnIt) {
+    const Handle<Unit> first = gourd(3, 1, 0), second = gourd(3, 2, 0);
+    const Handle<Unit> flower = holder("Obj_宇宙花", 3, 3);
+    flower->攻击_间隔 = 0;
+    flower->攻击_间隔上限 = 1000;
+    flower->攻击_范围 = 25;
+    const Handle<Unit> melon = ready("Obj_宇宙西瓜", 0, 1);
+    melon->object().set_position({-3.5f, melon->y()});
+    const Handle<Unit> enemy = dummy(8);
+    // It charges the first gourd alone: all the rest comes down the chain.
+    place("Obj_宇宙豆", 3, 1)->攻击_范围 = 1;
+
+    ASSERT_TRUE(run_until([&] { return enemy->生命值_当前值 <= 1000 - 3 * 10; }, 30));
+    EXPECT_LT(flower->攻击_间隔, flower->攻击_间隔上限) << "the flower passed on what it was given";
+    EXPECT_GE(times_played("buff"), 3);
 }
 
 TEST_F(CosmicPlants, TheBlastWaitsOutAPauseAndStunsOnlyTheLivingOnTheGround) {

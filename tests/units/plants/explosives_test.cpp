@@ -3,6 +3,7 @@
 #include "battlefield/game_manager.h"
 #include "battlefield/level_ui.h"
 #include "battlefield/plant_hooks.h"
+#include "battlefield/saved_lawn.h"
 #include "battlefield/sun.h"
 #include "projectiles/lane_change.h"
 #include "support/game_test.h"
@@ -155,6 +156,46 @@ TEST_F(Explosives, TheTreeFiresOnEachFallIntoAWorseLookAndEmptiesAsItDies) {
     EXPECT_EQ(lost(neighbour), 100 * total);
     ASSERT_TRUE(goes(tree));
     EXPECT_EQ(lost(neighbour), 100 * (total + 1) + 400);
+}
+
+TEST_F(Explosives, OneFireSetsOffAChainWhoseLastLinkFeedsTheTreeWhoseCoconutSetsOffAnother) {
+    const Handle<Unit> tree = plant("Obj_燃爆椰子树", 3, 3, 6);
+    const int& coconuts = tree->object().get<CoconutHolder>()->椰子;
+    const Handle<Unit> lit = plant("Obj_燃爆豌豆", 0, 3, 4), next = plant("Obj_燃爆豌豆", 0, 3, 5);
+    // Out of both pods' reach, but not of the tree's coconuts.
+    const Handle<Unit> beyond = plant("Obj_燃爆豌豆", 0, 2, 7);
+    for (Unit* pod : {next.get(), beyond.get()}) pod->生命值_当前值 = 100;
+    run(0.1f);
+
+    hit(lit, 0, 元素, 火焰);
+    ASSERT_TRUE(goes(lit) && goes(next));
+    EXPECT_EQ(coconuts, 1) << "only the second pod stands within the tree's reach";
+    EXPECT_TRUE(beyond);
+    EXPECT_EQ(lost(tree), 0);
+
+    tree->生命值_当前值 = 3000;
+    ASSERT_TRUE(goes(beyond));
+    EXPECT_EQ(coconuts, 1) << "the pod that a coconut set off gave one back";
+    EXPECT_EQ(tree->生命值_当前值, 3000);
+}
+
+TEST_F(Explosives, WhatHasGoneOffIsNotSavedToGoOffAgain) {
+    for (const char* kind :
+         {"Obj_樱桃炸弹", "Obj_磁暴红莓", "Obj_黑洞瓜", "Obj_燃爆豌豆", "Obj_土豆地雷", "Obj_窝瓜"}) {
+        SCOPED_TRACE(kind);
+        load("场景_沙盒_前院");
+        const Handle<Unit> unit = plant(kind);
+        unit->攻击_间隔上限 = 0.2f;
+        armoured(enemy(3, 6));
+        if (std::string_view(kind) == "Obj_燃爆豌豆") unit->生命值_当前值 = 0;
+        ASSERT_TRUE(is_spent_soon(unit));
+        ASSERT_TRUE(unit);
+        save_lawn();
+        load("场景_沙盒_前院");
+        restore_lawn();
+        run_frames(2);
+        EXPECT_EQ(count(kind), 0);
+    }
 }
 
 TEST_F(Explosives, TheBombHitsEnemiesAboveGroundInThreeRows) {
