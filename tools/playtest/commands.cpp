@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/autoplay.h"
 #include "driver/driver.h"
 #include "driver/refusal.h"
 #include "platform/core/log.h"
@@ -191,6 +192,16 @@ Json call_back(Driver&, Words& words) {
     return {{"calls", host().calls()}};
 }
 
+Json play(Driver& driver, Words& words) {
+    const auto style =
+        words.empty() ? autoplay::Style::reference : take_enumerator<autoplay::Style>(words, "STYLE");
+    const float longest = words.empty() ? autoplay::longest_battle : words.number("SECONDS");
+    words.end();
+    const autoplay::Outcome outcome = autoplay::play(driver, style, longest);
+    return {{"result", names_of(outcome.result)[static_cast<int>(outcome.result)]},
+            {"seconds", as_json(outcome.seconds)}};
+}
+
 Json screenshot(Driver&, Words& words) {
     save_screenshot(unquoted(words.rest("FILE")), draw_world);
     return Json::object();
@@ -209,6 +220,7 @@ const std::map<std::string_view, Json (*)(Driver&, Words&)> commands{
     {"hit", hit},
     {"status", status},
     {"host", call_back},
+    {"autoplay", play},  // the reference player, a tool beside the game
     {"screenshot", screenshot},
 };
 
