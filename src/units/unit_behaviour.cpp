@@ -100,11 +100,11 @@ int UnitBehaviour::health_band() const {
     return self.生命值_当前值 > self.生命值_临界值 + badly_worn * span ? 1 : 2;
 }
 
-bool UnitBehaviour::wear_armour(std::string_view slot) {
+bool UnitBehaviour::wear_armour(std::initializer_list<std::string_view> slots) {
     Unit& self = unit();
     const auto passes = [&](int stage, float share, int display) {
         if (self.防具_临界状态 != stage || self.防具_当前值 > share * self.防具_上限值) return false;
-        figure().show(slot, display);
+        for (std::string_view slot : slots) figure().show(slot, display);
         self.防具_临界状态 = stage + 1;
         return true;
     };

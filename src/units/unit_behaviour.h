@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,8 +88,9 @@ protected:
     // Looks.
     /// 0 above two thirds of the way from critical to full health, 1 above one third, else 2.
     int health_band() const;
-    /// Shows the armour's wear on the slot, one way; true in the one call in which it is used up.
-    bool wear_armour(std::string_view slot);
+    /// Shows the armour's wear on the slots, one way; true in the one call in which it is used up.
+    bool wear_armour(std::initializer_list<std::string_view> slots);
+    bool wear_armour(std::string_view slot) { return wear_armour({slot}); }
     /// Shows a display that no animation may change; -1 hides the slot.
     void pin_display(std::string_view slot, int index);
     /// Rings when a strike or shot meets armour that still lasts.

@@ -58,6 +58,29 @@ TEST_F(Card, PlayingPaysAndCoolsDown) {
     EXPECT_FALSE(card.选中);
 }
 
+TEST_F(Card, AnInformationCardShowsItsTextUntilTouchedAgain) {
+    enter(front_yard);
+    Data_卡槽& card =
+        *world().spawn_child(world().template_named("bar_slot"), *level_ui().UI_卡牌框).get<Data_卡槽>();
+    card.模式_信息框 = true;
+    card.资源_图像 = named("卡槽_向日葵").at(0)->get<Data_卡槽>()->资源_图像;
+    card.资源_信息文字 = "向阳而生";
+    run_frames();
+    EXPECT_EQ(card.UI_图像->picture, card.资源_图像) << "shown without a unit";
+
+    const Mannger_UI管理器& ui = level_ui();
+    for (const bool selected : {true, false}) {
+        card.点击();
+        run_frames();
+        EXPECT_EQ(card.选中, selected);
+        EXPECT_EQ(ui.UI_选卡信息文字->text, selected ? "向阳而生" : "");
+        EXPECT_EQ(ui.UI_选卡信息图像->picture, selected ? card.资源_图像 : nullptr);
+        EXPECT_EQ(ui.UI_选卡信息图像->color.a, selected ? 1 : 0);
+        EXPECT_EQ(card.UI_选择显示->object().shown(), selected);
+        EXPECT_EQ(card.UI_图像->color, Color::grey(selected ? 0.3f : 1));
+    }
+}
+
 TEST_F(Card, OnlyOneIsHeldAcrossParents) {
     const Data_卡槽& card = battle_card("豌豆射手", 0);
     tap("铲子");

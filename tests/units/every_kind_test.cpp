@@ -146,22 +146,76 @@ TEST_P(EveryPlantSlow, YieldsToTheShovelOrLeavesByItself) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryPlantSlow, testing::ValuesIn(kinds_in("plants/")));
 
-class EveryZombieSlow : public EveryKindTest {};
+class EveryZombieSlow : public EveryKindTest {
+protected:
+    static constexpr float sturdy = 1e6f;
+
+    struct Lane {
+        Handle<Unit> wall;
+        Handle<Unit> zombie;
+        float start;
+    };
+
+    /// A sturdy wall in each row where the kind can go, and one of the kind walking towards it from `column`.
+    std::vector<Lane> send_against_walls(int wall_column, int column, float heading) {
+        std::vector<Lane> lanes;
+        for (int row : {land_row, water_row}) {
+            if (row == water_row && !pattern<Unit>(path()).特性_可下水) continue;
+            const Handle<Unit> wall = place("Obj_高坚果", row, wall_column);
+            wall->生命值_上限值 = wall->生命值_当前值 = sturdy;
+            wall->特性_可下水 = true;
+            const Handle<Unit> zombie = place(path(), row, column);
+            zombie->判断_前进方向 = heading;
+            lanes.push_back({wall, zombie, zombie->x()});
+        }
+        return lanes;
+    }
+
+    /// Unless it is carried or stays put, it harms the wall or goes on past it.
+    static void expect_each_to_get_there(const std::vector<Lane>& lanes) {
+        const Unit& kind = pattern<Unit>(path());
+        for (const Lane& lane : lanes) {
+            const bool harmed = !lane.wall || lane.wall->生命值_当前值 < sturdy;
+            const bool went_on = !lane.zombie || std::abs(lane.zombie->x() - lane.start) > 2;
+            const bool still = kind.特性_非实体单位 || kind.移动_移动速度 == 0;
+            EXPECT_TRUE(harmed || went_on || still) << "row " << (lane.wall ? lane.wall->判断_行 : 0);
+        }
+    }
+};
 
 TEST_P(EveryZombieSlow, MeetsAWallIsReloadedAndDies) {
-    const Unit& kind = pattern<Unit>(path());
-    EXPECT_EQ(kind.标签, label());
-    for (int row : {land_row, water_row}) {
-        if (row == water_row && !kind.特性_可下水) continue;
-        const Handle<Unit> wall = place("Obj_高坚果", row, 6);
-        wall->生命值_上限值 = wall->生命值_当前值 = 1e6f;
-        wall->特性_可下水 = true;
-        place(path(), row, 9);
-    }
+    EXPECT_EQ(pattern<Unit>(path()).标签, label());
+    const std::vector<Lane> lanes = send_against_walls(6, 9, -1);
     fight(45);
+    expect_each_to_get_there(lanes);
     expect_it_to_come_back_from_the_save();
     fight(35);
     expect_it_to_die();
+}
+
+TEST_P(EveryZombieSlow, MeetsAWallTheOtherWayRound) {
+    const std::vector<Lane> lanes = send_against_walls(4, 1, 1);
+    fight(45);
+    expect_each_to_get_there(lanes);
+}
+
+TEST_P(EveryZombieSlow, StandsStillAndStopsBleedingWhilePaused) {
+    place("Obj_高坚果", land_row, 6);
+    const Handle<Unit> zombie = place(path(), land_row, 8);
+    // Headless and bleeding, or failing where it has no critical health.
+    zombie->生命值_当前值 =
+        zombie->生命值_临界值 > 0 ? 0.9f * zombie->生命值_临界值 : 0.2f * zombie->生命值_上限值;
+    run_frames(30);
+    ASSERT_TRUE(zombie);
+    game_manager().游戏属性_游戏速度 = 0;
+    run_frames();
+    const Vec2 spot = zombie->position();
+    const float lift = zombie->判断_高度, health = zombie->生命值_当前值;
+    run(3);
+    ASSERT_TRUE(zombie);
+    EXPECT_EQ(zombie->position(), spot);
+    EXPECT_EQ(zombie->判断_高度, lift);
+    EXPECT_EQ(zombie->生命值_当前值, health);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryZombieSlow, testing::ValuesIn(kinds_in("zombies/")));

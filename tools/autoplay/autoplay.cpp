@@ -27,6 +27,8 @@ namespace {
 constexpr float tap_spacing = 0.5f;
 /// A basic walker's health above the point where it loses its head: the measure of a threat.
 constexpr float walker_health = 200;
+/// How far a walker comes while a mine arms itself, and a little more.
+constexpr float arming_walk = 9;
 /// How long the player stays away from a cell that turned its card down.
 constexpr float refusal_memory = 10;
 
@@ -42,6 +44,8 @@ struct Foe {
     int row;
     float depth;  ///< How far from the house's column, along the row.
     float weight;
+    bool on_the_ground;  ///< What a mine can catch.
+    bool from_behind;    ///< It came in by the house and walks away from it.
 };
 
 /// What stands in a cell.
@@ -107,15 +111,21 @@ public:
             return plant.first.row == row && role_of(plant.second->标签) == role;
         }));
     }
+    int count_shooting_back(int row) const {
+        return static_cast<int>(std::ranges::count_if(plants_, [&](const auto& plant) {
+            return plant.first.row == row && shoots_back(plant.second->标签);
+        }));
+    }
     int count(std::string_view label) const {
         return static_cast<int>(
             std::ranges::count_if(plants_, [&](const auto& plant) { return plant.second->标签 == label; }));
     }
-    /// How far the row's plants reach towards the zombies; -1 for a row without any.
+    /// How far the row's plants reach towards the zombies, mines aside; -1 for a row without any.
     float front(int row) const {
         float front = -1;
         for (const auto& [spot, plant] : plants_) {
-            if (spot.row == row) front = std::max(front, depth_of(spot));
+            if (spot.row == row && role_of(plant->标签) != Role::mine)
+                front = std::max(front, depth_of(spot));
         }
         return front;
     }
@@ -180,7 +190,10 @@ private:
         const int row = zombie.判断_行 >= 1 && zombie.判断_行 <= rows() ? zombie.判断_行
                                                                         : spot_at(at + Vec2{0, 0.9f}).row;
         const float health = zombie.生命值_当前值 - zombie.生命值_临界值 + std::max(0.0f, zombie.防具_当前值);
-        foes_.push_back({row, depth_at(at.x), std::max(0.25f, health / walker_health)});
+        const bool on_the_ground = zombie.判断_碰撞类型 == 地面 || zombie.判断_碰撞类型 == 低矮;
+        const bool from_behind = zombie.判断_前进方向 * direction_ > 0;
+        foes_.push_back(
+            {row, depth_at(at.x), std::max(0.25f, health / walker_health), on_the_ground, from_behind});
     }
 
     std::vector<float> xs_;
@@ -329,7 +342,11 @@ private:
             if (auto move = bomb(view)) return move;
             if (auto move = crush(view)) return move;
         }
+        if (plan_->reacts) {
+            if (auto move = mine(view)) return move;
+        }
         if (auto move = guard_open_row(view)) return move;
+        if (auto move = guard_the_rear(view)) return move;
         if (plan_->reacts) {
             if (auto move = wall(view)) return move;
         }
@@ -451,11 +468,40 @@ private:
         return {};
     }
 
+    /// A mine in the path of the nearest zombie of a row that its shooters cannot hold, so far ahead of it
+    /// that the mine is armed when the zombie arrives.
+    std::optional<Move> mine(const View& view) const {
+        for (Data_卡槽* card : ready_cards(Role::mine)) {
+            std::vector<const Foe*> nearest(view.rows() + 1, nullptr);
+            for (const Foe& foe : view.foes()) {
+                if (foe.row < 1 || foe.row > view.rows()) continue;
+                if (!nearest[foe.row] || foe.depth < nearest[foe.row]->depth) nearest[foe.row] = &foe;
+            }
+            for (int row = 1; row <= view.rows(); ++row) {
+                const Foe* foe = nearest[row];
+                if (!foe || !foe->on_the_ground || view.count(row, Role::mine) > 0) continue;
+                if (view.count(row, Role::shooter) > 0 &&
+                    view.threat(row) < 2 * view.count(row, Role::shooter))
+                    continue;
+                const float ahead = foe->depth - arming_walk;
+                for (int column = std::min(view.columns() - 2, 6); column >= 2; --column) {
+                    const Spot spot{row, column};
+                    if (view.depth_of(spot) > ahead || view.depth_of(spot) <= view.front(row)) continue;
+                    if (auto move = onto(view, card, spot); move && move->card == card) return move;
+                }
+            }
+        }
+        return {};
+    }
+
     /// A shooter in a row that zombies walk down and nothing shoots in.
     std::optional<Move> guard_open_row(const View& view) const {
         std::vector<int> rows;
         for (int row = 1; row <= view.rows(); ++row) {
-            if (view.nearest(row) && view.count(row, Role::shooter) == 0) rows.push_back(row);
+            if (!view.nearest(row) || view.count(row, Role::shooter) > 0) continue;
+            // A mine holds the row for now, unless the zombie is near the house already.
+            if (view.count(row, Role::mine) > 0 && *view.nearest(row) > 4 * view.column_width()) continue;
+            rows.push_back(row);
         }
         std::ranges::sort(rows, [&](int a, int b) { return *view.nearest(a) < *view.nearest(b); });
         for (const Step& step : plan_->build) {
@@ -465,6 +511,20 @@ private:
             for (int row : rows) {
                 for (int column = step.nearest_column; column <= step.farthest_column; ++column) {
                     if (auto move = onto(view, card, {row, column})) return move;
+                }
+            }
+        }
+        return {};
+    }
+
+    /// A plant that shoots both ways, by the house, in a row that zombies enter from the house's side.
+    std::optional<Move> guard_the_rear(const View& view) const {
+        for (Data_卡槽* card : ready_cards(Role::shooter)) {
+            if (!shoots_back(card->kind()->标签)) continue;
+            for (const Foe& foe : view.foes()) {
+                if (!foe.from_behind || view.count_shooting_back(foe.row) > 0) continue;
+                for (int column = 2; column <= 4; ++column) {
+                    if (auto move = onto(view, card, {foe.row, column})) return move;
                 }
             }
         }
@@ -507,23 +567,33 @@ private:
 
     // The build order.
 
+    /// The first step that can be taken. A step whose card is still cooling down keeps its price back from
+    /// the steps after it, unless there is no room for it.
     std::optional<Move> next_step(const View& view) const {
+        int kept = 0;
         for (const Step& step : plan_->build) {
             if (view.count(step.plant) >= step.count) continue;
             Data_卡槽* card = nullptr;
             for (const Handle<Data_卡槽>& slot : level_ui().UI_卡牌框集) {
                 if (slot && slot->places(step.plant)) card = slot.get();
             }
-            if (!card) continue;  // not in the bar
-            if (card->冷却_当前值 < card->冷却_上限值) continue;
-            if (!card->affordable()) return {};  // saving up for it
-            if (auto move = place(view, step, card)) return move;
+            if (!card) continue;                                           // not in the bar
+            if (level_ui().资源_阳光 < kept + card->资源_价格) return {};  // saving up for it
+            std::optional<Move> move =
+                place(view, step, card, /*ready=*/card->冷却_当前值 >= card->冷却_上限值);
+            if (move && move->card) return move;
+            if (move) kept += card->资源_价格;
         }
         return {};
     }
 
     /// Where a step's plant goes: producers fill the columns by the house, others go first to the rows that
     /// need them most.
+    std::optional<Move> place(const View& view, const Step& step, Data_卡槽* card, bool ready) const {
+        std::optional<Move> move = place(view, step, card);
+        if (move && !ready && move->card == card) move->card = nullptr;
+        return move;
+    }
     std::optional<Move> place(const View& view, const Step& step, Data_卡槽* card) const {
         const Role role = role_of(step.plant);
         std::vector<int> rows = middle_out(view.rows());

@@ -21,6 +21,9 @@ enum class Role {
 /// The role of a plant, by its label; unknown ones are never played.
 Role role_of(std::string_view label);
 
+/// Whether the plant also shoots towards the house, at zombies that came in behind it.
+bool shoots_back(std::string_view label);
+
 /// One line of a build order: have `count` of that plant on the lawn, planted from the house's side within
 /// those columns (1 is the column by the house).
 struct Step {

@@ -6,6 +6,7 @@
 #include "battlefield/lawn_edges.h"
 #include "platform/scene/world.h"
 #include "projectiles/shot_record.h"
+#include "units/zombies/boss_proxy.h"
 #include "units/zombies/machine.h"
 
 namespace hedgerow {
@@ -41,20 +42,6 @@ void aim(ShotRecord& shot, Vec2 ground, float lift) {
 }
 
 }  // namespace
-
-/// Keeps a stand-in for the boss level with it, in one of the rows that it towers over.
-class AI_替受伤害跟随ai final : public Component {
-public:
-    Handle<Object> 目标;
-
-    void update() override {
-        if (!目标) return object().destroy();
-        object().set_position({目标->position().x, object().position().y});
-    }
-
-    FIELDS(Component, 目标)
-};
-REGISTER_COMPONENT(AI_替受伤害跟随ai);
 
 /// The boss: three rows tall, it halts at the lawn's edge and draws lots among gun, missiles, stamp and
 /// summons.

@@ -1,0 +1,7 @@
+#include "units/zombies/dancer.h"
+
+namespace hedgerow {
+
+REGISTER_COMPONENT(AI_舞者僵尸ai);
+
+}  // namespace hedgerow
