@@ -34,3 +34,14 @@ drawn || fail "the main menu drew nothing"
 kill -TERM "$game"
 wait "$game" || fail "the game ended with status $?"
 if grep -q '^error:' log; then fail "the game logged an error"; fi
+
+# With no display that it can reach (here a Wayland one that is not there), or with an option that it does not
+# know, it fails and says why in one line, whatever the libraries beneath it would have said.
+refuses() {
+    local status=0
+    "$@" >/dev/null 2>refusal || status=$?
+    cp refusal log
+    ((status != 0)) && (($(wc -l <refusal) == 1))
+}
+refuses env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=nowhere "$program" --profile profile || fail "without a display it did not refuse in one line"
+refuses "$program" --no-such-option || fail "an unknown option was not refused in one line"

@@ -1,11 +1,9 @@
 #include "platform/sdl/mixer_speaker.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/sdl/quiet.h"
 
 namespace hedgerow {
 namespace {
@@ -16,18 +14,11 @@ constexpr int buffer_samples = 1024;
 constexpr int voices = 96;
 constexpr int any_group = -1;
 
-/// Mutes standard error meanwhile: without a device the sound libraries fill it with complaints.
 bool open_device() {
-    const int standard_error = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDERR_FILENO);
     // Floats, so that the sum of the voices reaches the limiter uncut.
-    const bool opened =
-        Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, stereo, buffer_samples, nullptr, 0) == 0;
-    dup2(standard_error, STDERR_FILENO);
-    close(standard_error);
-    close(nowhere);
-    return opened;
+    return with_standard_error_muted([] {
+        return Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, stereo, buffer_samples, nullptr, 0) == 0;
+    });
 }
 
 void limit_mix(void* limiter, Uint8* bytes, int count) {

@@ -1,7 +1,10 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/quiet.h"
 #include "platform/sdl/rasterise.h"
 
 namespace hedgerow {
@@ -10,11 +13,29 @@ namespace {
 constexpr int icon_side = 128;
 constexpr Vec2 smallest_window = screen_size * 0.25f;
 
+/// Room left on the desktop for the window's title bar and frame.
+constexpr int frame_allowance = 48;
+
+/// Where the window opens: the whole display when full, else the game's own size or as much of it as fits.
+SDL_Rect first_place(bool fullscreen) {
+    SDL_Rect display{};
+    SDL_Rect room{};
+    if (SDL_GetDisplayBounds(0, &display) != 0 || SDL_GetDisplayUsableBounds(0, &room) != 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, truncated(screen_size.x),
+                truncated(screen_size.y)};
+    }
+    // Without a window manager, nobody else would make a full-screen window cover the display.
+    if (fullscreen) return display;
+    const float fits = std::min({1.0f, room.w / screen_size.x, (room.h - frame_allowance) / screen_size.y});
+    const Vec2 size = screen_size * std::max(fits, smallest_window.x / screen_size.x);
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, truncated(size.x), truncated(size.y)};
+}
+
 SDL_Window* open_window(const std::string& title, bool fullscreen) {
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    truncated(screen_size.x), truncated(screen_size.y), flags),
+    const SDL_Rect place = first_place(fullscreen);
+    return checked(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags),
                    "open a window");
 }
 
@@ -26,7 +47,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    checked(SDL_Init(SDL_INIT_VIDEO) == 0, "find a display to open the window on");
+    checked(with_standard_error_muted([] { return SDL_Init(SDL_INIT_VIDEO) == 0; }),
+            "find a display to open the window on");
 }
 
 Window::Window(const std::string& title, const Picture& icon, bool fullscreen)

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "battlefield/game_manager.h"
 #include "platform/scene/world.h"
+#include "playtest/commands.h"
 #include "projectiles/shot_record.h"
 #include "support/game_test.h"
 
@@ -79,6 +82,26 @@ TEST_F(ShootersTest, TheGodfatherBlessesAPlantedPeaForLife) {
     EXPECT_EQ(count("blessing"), 0);
 }
 
+TEST_F(ShootersTest, TheGodfatherReachesFourEachWayAndOnlyTheFirstOfTwoBlesses) {
+    const struct {
+        Vec2 offset;
+        int blessings;
+    } cases[] = {{{4, 4}, 1}, {{-4, -4}, 1}, {{4.01f, 0}, 0}, {{0, -4.01f}, 0}};
+    const Vec2 foot = cell_centre(3, 3) - Vec2{0, 0.5f};
+    for (const auto& [offset, blessings] : cases) {
+        SCOPED_TRACE(offset.x + 10 * offset.y);
+        load("场景_沙盒_前院");
+        const Handle<Unit> first = shooter("豌豆教父", 9, 5), second = shooter("豌豆教父", 9, 5);
+        for (Unit* godfather : {first.get(), second.get()}) godfather->object().set_position(foot + offset);
+        run_frames(2);
+        tap("卡槽_豌豆射手");
+        tap(3, 3);
+        EXPECT_EQ(count("blessing"), blessings);
+        EXPECT_EQ(first->状态机_状态, blessings ? "spell" : "stand");
+        EXPECT_EQ(second->状态机_状态, "stand");
+    }
+}
+
 TEST_F(ShootersTest, PodsDifferInHowManyPeasTheyFireAndWhither) {
     shooter("双重豌豆", 2, 1);
     shooter("裂荚豌豆", 5, 2);
@@ -123,6 +146,15 @@ TEST_F(ShootersTest, LemonsShareOneMarkerAndThePomegranateShouts) {
     EXPECT_GT(zombie->状态_嘈杂石榴BUFF, 0);
     run(5);
     EXPECT_EQ(count("lemon_marker") + count("pomegranate_word"), 0);
+}
+
+TEST_F(ShootersTest, APomegranateWithNothingToSayShootsWithoutAWord) {
+    const Handle<Unit> pomegranate = shooter("嘈杂石榴");
+    EXPECT_EQ(answer(*this, fmt::format("set {} 文字=[]", pomegranate->object().id())), "{}");
+    dummy(5);
+    ASSERT_TRUE(fired());
+    run_frames();
+    EXPECT_EQ(count("pomegranate_word"), 0);
 }
 
 TEST_F(ShootersTest, CopyingSpreadsFromNeighbourToNeighbourUnlessReloaded) {

@@ -157,9 +157,11 @@ TEST_F(WallsAndBaits, ALostPadDrownsOnlyTheNonSwimmersStillOnIt) {
     EXPECT_TRUE(swimmer && leaver);
 }
 
-TEST_F(WallsAndBaits, ASceneUnloadsWithAShellOverAPlantOverAPad) {
+TEST_F(WallsAndBaits, ASceneUnloadsWithAShellOverAPlantOverAPadAndAnAvengedMushroom) {
     load("场景_沙盒_后院");
     for (const char* kind : {"Obj_睡莲", "Obj_向日葵", "Obj_南瓜罩"}) plant(kind);
+    // A mushroom's end calls on the avengers of its row, which is gone with the game manager.
+    for (const char* kind : {"Obj_复仇菇", "Obj_小喷菇"}) plant(kind, 1000, 1)->特性_使用咖啡豆 = true;
     run(0.1f);
     load("场景_沙盒_前院");
     EXPECT_EQ(count("pumpkin_shell_back"), 0);

@@ -8,6 +8,7 @@
 #include "platform/animation/armature.h"
 #include "platform/physics/box_collider.h"
 #include "support/game_test.h"
+#include "support/template_checks.h"
 #include "units/unit_behaviour.h"
 
 namespace hedgerow {
@@ -174,23 +175,6 @@ constexpr float widest = 0.4f;
 /// A pad that carries a plant steps back behind it.
 constexpr float loaded_pad = -0.5f;
 
-std::vector<std::string_view> names_of(const Animation& animation) {
-    std::vector<std::string_view> names;
-    for (const Animation::Event& event : animation.events) names.push_back(event.name);
-    return names;
-}
-
-/// Each of `wanted` comes after the one before it.
-bool raises_in_order(const std::vector<std::string_view>& events,
-                     const std::vector<std::string_view>& wanted) {
-    auto next = events.begin();
-    for (std::string_view name : wanted) {
-        next = std::find(next, events.end(), name);
-        if (next == events.end()) return false;
-    }
-    return true;
-}
-
 /// It sets a gait above 0 within the first quarter of each pass.
 bool sets_off_early(const Animation& animation, const std::map<std::string_view, float>& gait) {
     return std::ranges::any_of(animation.events, [&](const Animation::Event& event) {
@@ -212,33 +196,14 @@ float shortest_pass(const Animation& animation, const std::map<std::string_view,
     return share * animation.length / 1.2f;
 }
 
-/// One zombie template as the rules see it.
-struct Kind {
-    std::string name;
-    const Unit& unit;
-    const Needs& needs;
-    const Figure& figure;
-};
+using Kind = UnitKind<Needs>;
 
 class ZombieDataTest : public LawnTest {
 protected:
     static std::vector<Kind> kinds() {
-        std::vector<Kind> found;
-        for (const auto& [name, definition] : game_library().definitions()) {
-            if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
-            const Object& root = world().template_named(name).root();
-            const Needs* rules = nullptr;
-            for (const auto& component : root.components()) {
-                for (const Needs& candidate : needs) {
-                    if (component->class_name() == candidate.behaviour) rules = &candidate;
-                }
-            }
-            const Unit* unit = root.get<Unit>();
-            EXPECT_TRUE(rules && unit && unit->Data_Arm && unit->Data_Arm->figure) << name;
-            if (rules && unit && unit->Data_Arm && unit->Data_Arm->figure) {
-                found.push_back({name, *unit, *rules, *unit->Data_Arm->figure});
-            }
-        }
+        std::vector<std::string> others;
+        std::vector<Kind> found = kinds_in("zombies/", needs, others);
+        EXPECT_TRUE(others.empty()) << others.front();
         EXPECT_EQ(found.size(), std::size(needs));
         return found;
     }
@@ -321,29 +286,24 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
 TEST_F(ZombieDataTest, EveryPieceEffectShotAndSoundIsFilledIn) {
     for (const auto& [name, definition] : game_library().definitions()) {
         if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
-        for (const auto& component : world().template_named(name).root().components()) {
-            if (!dynamic_cast<const UnitBehaviour*>(component.get())) continue;
-            FieldList fields;
-            component->list_fields(fields);
-            for (const Field& field : fields.all()) {
-                const std::string_view field_name = field.name();
-                const Value value = field.show();
-                if (field_name.starts_with("音效_")) {
-                    const auto* clips = std::get_if<std::vector<Value>>(&value.held);
-                    EXPECT_TRUE(clips && !clips->empty()) << name << " " << field_name;
-                }
-                const bool names_template =
-                    field_name.starts_with("掉落物_") || field_name.starts_with("特效_") ||
-                    field_name.starts_with("物体_") || field_name.starts_with("子弹_");
-                const auto* named = std::get_if<std::string>(&value.held);
-                if (names_template) {
-                    EXPECT_TRUE(named) << name << " " << field_name;
-                }
-                if (named && field_name.starts_with("掉落物_")) {
-                    EXPECT_TRUE(world().template_named(*named).get<Data_掉落物主属性>()) << *named;
-                }
+        for_each_behaviour_field(world().template_named(name).root(), [&](const Field& field) {
+            const std::string_view field_name = field.name();
+            const Value value = field.show();
+            if (field_name.starts_with("音效_")) {
+                const auto* clips = std::get_if<std::vector<Value>>(&value.held);
+                EXPECT_TRUE(clips && !clips->empty()) << name << " " << field_name;
             }
-        }
+            const bool names_template = field_name.starts_with("掉落物_") ||
+                                        field_name.starts_with("特效_") || field_name.starts_with("物体_") ||
+                                        field_name.starts_with("子弹_");
+            const auto* named = std::get_if<std::string>(&value.held);
+            if (names_template) {
+                EXPECT_TRUE(named) << name << " " << field_name;
+            }
+            if (named && field_name.starts_with("掉落物_")) {
+                EXPECT_TRUE(world().template_named(*named).get<Data_掉落物主属性>()) << *named;
+            }
+        });
     }
 }
 
@@ -352,13 +312,7 @@ TEST_F(ZombieDataTest, TheRecordTakesEveryHitBeforeTheBehaviour) {
     // armour does not ring, and a killing fire hit keeps the slime down.
     for (const auto& [name, definition] : game_library().definitions()) {
         if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
-        const auto& components = world().template_named(name).root().components();
-        const auto first = [&](auto is) { return std::ranges::find_if(components, is) - components.begin(); };
-        const auto record =
-            first([](const auto& component) { return dynamic_cast<const Unit*>(component.get()); });
-        const auto behaviour =
-            first([](const auto& component) { return dynamic_cast<const UnitBehaviour*>(component.get()); });
-        EXPECT_LT(record, behaviour) << name;
+        EXPECT_TRUE(record_comes_first(world().template_named(name).root())) << name;
     }
 }
 
