@@ -6,42 +6,17 @@
 #include "battlefield/saved_lawn.h"
 #include "platform/animation/armature.h"
 #include "platform/scene/world.h"
-#include "support/game_test.h"
+#include "units/plants/duel_test.h"
 
 namespace hedgerow {
 namespace {
 
-constexpr float plenty = 10000;
-
-class BeastTest : public LawnTest {
+class BeastTest : public DuelTest {
 protected:
-    /// Charged, with a blow of 10 that it repeats only after a long while.
     static Handle<Unit> beast(std::string_view label, int row, int column, float range = 3) {
-        const Handle<Unit> unit = place("Obj_" + std::string(label), row, column);
-        unit->生命值_上限值 = unit->生命值_当前值 = 300;
-        unit->攻击_伤害值 = 10;
-        unit->攻击_范围 = range;
-        unit->攻击_间隔 = unit->攻击_间隔上限 = 100;
-        return unit;
+        return fighter(label, row, column, range);
     }
 
-    /// An enemy that stands still and does no harm.
-    static Handle<Unit> dummy(int row, int column) {
-        const Handle<Unit> unit = place("Obj_普通僵尸", row, column);
-        unit->生命值_上限值 = unit->生命值_当前值 = plenty;
-        unit->判断_厚度 = 0.3f;
-        unit->判断_体型 = 1;
-        unit->状态_无法移动 = unit->状态_无法攻击 = true;
-        return unit;
-    }
-
-    static void give_shield(Unit& unit) {
-        unit.防具_名称 = "门";
-        unit.防具_上限值 = unit.防具_当前值 = 500;
-        unit.防具_特性_仅前端保护 = true;
-    }
-
-    static float lost(const Unit* unit) { return plenty - unit->生命值_当前值; }
     static auto listings(const Unit* unit) { return std::ranges::count(all_rows(), unit); }
     bool reaches(const Unit* unit, std::string_view state, float seconds = 3) {
         return run_until([&] { return unit->状态机_状态 == state; }, seconds);
@@ -100,7 +75,7 @@ TEST_F(BeastTest, AMangosteenStrikesByNearnessAndBulkHalfThroughArmour) {
         const Handle<Unit> flower = beast("山竹花", each.row, 1, 10);
         const Handle<Unit> enemy = dummy(each.row, each.column);
         enemy->判断_体型 = each.size;
-        give_shield(*enemy);
+        give_door(*enemy);
         ASSERT_TRUE(gets_hurt(enemy));
         EXPECT_EQ(lost(enemy), each.half);
         EXPECT_EQ(enemy->防具_当前值, 500 - each.half);
@@ -112,7 +87,7 @@ TEST_F(BeastTest, AMangosteenStrikesByNearnessAndBulkHalfThroughArmour) {
 TEST_F(BeastTest, TigerGrassRakesThreeRowsWithoutRechargingAndShowsOffToFemales) {
     const Handle<Unit> tiger = beast("野虎草", 2, 3, 6);
     const Handle<Unit> shielded = dummy(1, 4), beside = dummy(3, 4), far = dummy(4, 3), behind = dummy(2, 2);
-    give_shield(*shielded);
+    give_door(*shielded);
     ASSERT_TRUE(run_until([&] { return lost(beside) == 20; }, 4));
     EXPECT_EQ(lost(shielded), 20);
     EXPECT_EQ(shielded->防具_当前值, 480);
@@ -249,7 +224,7 @@ TEST_F(BeastTest, AScorpionShootsWhatStandsJustFourAwayAndLashesWhatStandsNearer
 TEST_F(BeastTest, ABlowerBurnsBothWaysThroughShieldsAndThaws) {
     const Handle<Unit> blower = beast("鼓风草", 3, 3);
     const Handle<Unit> ahead = dummy(3, 4), behind = dummy(3, 2), beside = dummy(2, 3);
-    give_shield(*ahead);
+    give_door(*ahead);
     status(blower, "冰冻", 30);
     ASSERT_TRUE(gets_hurt(behind));
     EXPECT_EQ(lost(ahead), 10);

@@ -4,40 +4,22 @@
 #include "platform/animation/armature.h"
 #include "platform/scene/world.h"
 #include "projectiles/shot_record.h"
-#include "support/game_test.h"
+#include "units/plants/duel_test.h"
 #include "units/unit_behaviour.h"
 
 namespace hedgerow {
 namespace {
 
-constexpr float plenty = 10000;
-
-class ThornTest : public LawnTest {
+class ThornTest : public DuelTest {
 protected:
-    /// Charged, with blows of 10 that it repeats only after a long while.
     static Handle<Unit> thorn(std::string_view label, int row, int column, float range = 20) {
-        const Handle<Unit> unit = place("Obj_" + std::string(label), row, column);
-        unit->生命值_上限值 = unit->生命值_当前值 = 300;
-        unit->攻击_伤害值 = 10;
-        unit->攻击_范围 = range;
-        unit->攻击_间隔 = unit->攻击_间隔上限 = 100;
-        return unit;
+        return fighter(label, row, column, range);
     }
 
     /// A trap with blows of 10, one a second.
     static Handle<Unit> trap(std::string_view label, int row, int column) {
         const Handle<Unit> unit = thorn(label, row, column, 1);
         unit->攻击_间隔上限 = 1;
-        return unit;
-    }
-
-    /// An enemy that stands still and does no harm.
-    static Handle<Unit> dummy(int row, int column, float dx = 0) {
-        const Handle<Unit> unit = place("Obj_普通僵尸", row, column);
-        unit->object().move_by({dx, 0});
-        unit->生命值_上限值 = unit->生命值_当前值 = plenty;
-        unit->判断_厚度 = 0.3f;
-        unit->状态_无法移动 = unit->状态_无法攻击 = true;
         return unit;
     }
 
@@ -51,13 +33,6 @@ protected:
         return unit;
     }
 
-    static void give_door(Unit& unit) {
-        unit.防具_名称 = "门";
-        unit.防具_上限值 = unit.防具_当前值 = 500;
-        unit.防具_特性_仅前端保护 = true;
-    }
-
-    static float lost(const Unit* unit) { return plenty - unit->生命值_当前值; }
     static void raise(const Unit* unit, std::string_view event) {
         unit->object().get<UnitBehaviour>()->响应_事件响应(event);
     }
