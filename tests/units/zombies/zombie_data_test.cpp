@@ -2,7 +2,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "battlefield/debris.h"
 #include "platform/animation/armature.h"
@@ -208,8 +207,6 @@ protected:
         return found;
     }
 
-    static const Unit& pattern(std::string_view name) { return *world().template_named(name).get<Unit>(); }
-
     /// How far its box reaches ahead of its foot.
     static float front_of_box(std::string_view name) {
         const BoxCollider& box = *world().template_named(name).get<BoxCollider>();
@@ -233,9 +230,9 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
         EXPECT_TRUE(kind.figure.find_animation("stand0")) << "previews play it";
         EXPECT_FALSE(kind.figure.find_animation("null"));
         const auto own = states.find(behaviour);
-        std::istringstream entered(
-            std::string(own != states.end() ? own->second : "stand0 walk0 attack0 death0"));
-        for (std::string state; entered >> state;) EXPECT_TRUE(kind.figure.find_animation(state)) << state;
+        EXPECT_EQ(missing_animations(kind.figure,
+                                     own != states.end() ? own->second : "stand0 walk0 attack0 death0"),
+                  std::vector<std::string>{});
         for (const Animation& animation : kind.figure.animations) {
             SCOPED_TRACE(animation.name);
             const std::string_view name = animation.name;
@@ -253,8 +250,7 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
             if (!ending.empty()) {
                 // Played once, it would hold its last pose for ever without the event that moves it on.
                 EXPECT_FALSE(animation.loops);
-                EXPECT_TRUE(raises_in_order(events, ending));
-                EXPECT_FALSE(events.empty() || events.back() != ending.back());
+                EXPECT_TRUE(ends_with(events, ending));
             } else {
                 EXPECT_TRUE(animation.loops);
             }
@@ -275,32 +271,24 @@ TEST_F(ZombieDataTest, EveryFigurePlaysWhatItsBehaviourWaitsFor) {
             if (walks && !kind.needs.gait.empty() && !kind.needs.ungaited.contains(name)) {
                 EXPECT_TRUE(sets_off_early(animation, kind.needs.gait));
             }
-            for (const Animation::DisplayTrack& track : animation.display_tracks) {
-                EXPECT_FALSE(kind.needs.still_slots.contains(kind.figure.slots.at(track.slot).name))
-                    << kind.figure.slots.at(track.slot).name;
-            }
+            EXPECT_EQ(keys_held_slots(kind.figure, animation, kind.needs.still_slots),
+                      std::vector<std::string>{});
         }
     }
 }
 
 TEST_F(ZombieDataTest, EveryPieceEffectShotAndSoundIsFilledIn) {
-    for (const auto& [name, definition] : game_library().definitions()) {
-        if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
-        for_each_behaviour_field(world().template_named(name).root(), [&](const Field& field) {
-            const std::string_view field_name = field.name();
+    const auto names_template = [](std::string_view field) {
+        return field.starts_with("掉落物_") || field.starts_with("特效_") || field.starts_with("物体_") ||
+               field.starts_with("子弹_");
+    };
+    for (const std::string& name : unit_templates_in("zombies/")) {
+        const Object& root = world().template_named(name).root();
+        EXPECT_EQ(empty_fields(root, names_template), std::vector<std::string>{}) << name;
+        for_each_behaviour_field(root, [&](const Field& field) {
             const Value value = field.show();
-            if (field_name.starts_with("音效_")) {
-                const auto* clips = std::get_if<std::vector<Value>>(&value.held);
-                EXPECT_TRUE(clips && !clips->empty()) << name << " " << field_name;
-            }
-            const bool names_template = field_name.starts_with("掉落物_") ||
-                                        field_name.starts_with("特效_") || field_name.starts_with("物体_") ||
-                                        field_name.starts_with("子弹_");
             const auto* named = std::get_if<std::string>(&value.held);
-            if (names_template) {
-                EXPECT_TRUE(named) << name << " " << field_name;
-            }
-            if (named && field_name.starts_with("掉落物_")) {
+            if (named && field.name().starts_with("掉落物_")) {
                 EXPECT_TRUE(world().template_named(*named).get<Data_掉落物主属性>()) << *named;
             }
         });
@@ -310,8 +298,7 @@ TEST_F(ZombieDataTest, EveryPieceEffectShotAndSoundIsFilledIn) {
 TEST_F(ZombieDataTest, TheRecordTakesEveryHitBeforeTheBehaviour) {
     // So the teleporter's first hit is ignored, paper absorbs the fire that burns it, the hit that breaks
     // armour does not ring, and a killing fire hit keeps the slime down.
-    for (const auto& [name, definition] : game_library().definitions()) {
-        if (!name.starts_with("Obj_") || !definition.file.starts_with("zombies/")) continue;
+    for (const std::string& name : unit_templates_in("zombies/")) {
         EXPECT_TRUE(record_comes_first(world().template_named(name).root())) << name;
     }
 }
