@@ -150,6 +150,8 @@ int main() try {
     Battle battle(bench_library(), units);
     battle.run_frames(settling_frames);
 
+    // Frames are timed as they take, not as the display would pace them.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     Window window("绿篱", bench_library().get<Picture>("ui/icon"), false);
     QuadRecorder::Quads quads;
     const Picture* background = nullptr;

@@ -80,12 +80,17 @@ void QuadBatch::add_tinted(const Region& region, const Box& box, const Affine& t
     }
 }
 
+bool QuadBatch::continues_run(const Region& region, bool brightening) const {
+    if (runs_.empty()) return false;
+    const Run& run = runs_.back();
+    return run.texture == region.texture && (run.brightening == brightening || premultiplied()) &&
+           run.clipped == clipped_ && (!clipped_ || SDL_RectEquals(&run.clip, &clip_));
+}
+
 void QuadBatch::add_pass(const Region& region, const Box& box, const Affine& to_pixels, Color tint,
                          bool brightening) {
-    const bool own_run = brightening != brightening_ && !premultiplied();
-    if (region.texture != texture_ || own_run) flush();
-    texture_ = region.texture;
-    brightening_ = brightening;
+    if (!continues_run(region, brightening))
+        runs_.push_back({region.texture, brightening, clipped_, clip_, vertices_.size()});
 
     const float weight = premultiplied() ? std::clamp(tint.a, 0.0f, 1.0f) : 1;
     const auto level = [&](float channel) { return channel_byte(std::min(channel, 1.0f) * weight); };
@@ -102,19 +107,32 @@ void QuadBatch::add_pass(const Region& region, const Box& box, const Affine& to_
     corner(&Box::min, &Box::max);
 }
 
-void QuadBatch::flush() {
-    if (vertices_.empty()) return;
-    const int quads = static_cast<int>(vertices_.size() / 4);
-    for (int quad = static_cast<int>(indices_.size() / 6); quad < quads; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+void QuadBatch::clip(const SDL_Rect* rect) {
+    clipped_ = rect != nullptr;
+    clip_ = rect ? *rect : SDL_Rect{};
+}
+
+void QuadBatch::submit() {
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const Run& run = runs_[i];
+        const std::size_t end = i + 1 < runs_.size() ? runs_[i + 1].first_vertex : vertices_.size();
+        const int quads = static_cast<int>((end - run.first_vertex) / 4);
+        for (int quad = static_cast<int>(indices_.size() / 6); quad < quads; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+        }
+        const Run* before = i > 0 ? &runs_[i - 1] : nullptr;
+        if (!before || before->clipped != run.clipped || !SDL_RectEquals(&before->clip, &run.clip))
+            SDL_RenderSetClipRect(&renderer_, run.clipped ? &run.clip : nullptr);
+        const SDL_BlendMode blend = premultiplied() || !run.brightening ? blend_ : SDL_BLENDMODE_ADD;
+        if (run.texture) {
+            SDL_SetTextureBlendMode(run.texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer_, blend);
+        }
+        SDL_RenderGeometry(&renderer_, run.texture, &vertices_[run.first_vertex], quads * 4, indices_.data(),
+                           quads * 6);
     }
-    const SDL_BlendMode blend = premultiplied() || !brightening_ ? blend_ : SDL_BLENDMODE_ADD;
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_, blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(&renderer_, blend);
-    }
-    SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), quads * 4, indices_.data(), quads * 6);
+    runs_.clear();
     vertices_.clear();
 }
 
