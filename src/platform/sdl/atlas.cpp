@@ -22,6 +22,18 @@ Surface with_border(const SDL_Surface& image) {
     return result;
 }
 
+void premultiply(SDL_Surface& image) {
+    for (int y = 0; y < image.h; ++y) {
+        for (int x = 0; x < image.w; ++x) {
+            SDL_Color& pixel = pixel_at(image, x, y);
+            const auto weighed = [&](Uint8 channel) {
+                return static_cast<Uint8>((channel * pixel.a + 127) / 255);
+            };
+            pixel = {weighed(pixel.r), weighed(pixel.g), weighed(pixel.b), pixel.a};
+        }
+    }
+}
+
 void upload(const SDL_Surface& image, SDL_Texture* texture, int x, int y) {
     const SDL_Rect place{x, y, image.w, image.h};
     checked(SDL_UpdateTexture(texture, &place, image.pixels, image.pitch) == 0, "fill a texture");
@@ -36,10 +48,18 @@ Vec2 on_page(int x, int y) {
 Region Atlas::add(const SDL_Surface& image) {
     if (std::max(image.w, image.h) > largest_packed_side) {
         SDL_Texture* texture = add_texture(image.w, image.h);
-        upload(image, texture, 0, 0);
+        if (premultiplied_) {
+            const Surface copy(
+                checked(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&image)), "copy an image"));
+            premultiply(*copy);
+            upload(*copy, texture, 0, 0);
+        } else {
+            upload(image, texture, 0, 0);
+        }
         return {texture, {{0, 0}, {1, 1}}};
     }
     const Surface bordered = with_border(image);
+    if (premultiplied_) premultiply(*bordered);
     Shelf& shelf = shelf_for(bordered->w, bordered->h);
     upload(*bordered, shelf.page, shelf.free.x, shelf.free.y);
     const Vec2 corner = on_page(shelf.free.x + 1, shelf.free.y + 1);

@@ -19,7 +19,8 @@ public:
     /// No image may be wider or higher than this.
     static constexpr int largest_side = 4096;
 
-    explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+    /// With `premultiplied`, each texture holds its colours multiplied by their alpha.
+    Atlas(SDL_Renderer& renderer, bool premultiplied) : renderer_(renderer), premultiplied_(premultiplied) {}
 
     /// The region lasts until `clear`.
     Region add(const SDL_Surface& image);
@@ -38,6 +39,7 @@ private:
     SDL_Texture* add_texture(int width, int height);
 
     SDL_Renderer& renderer_;
+    bool premultiplied_;
     std::vector<Texture> textures_;
     std::vector<Shelf> shelves_;
     std::size_t pixels_ = 0;

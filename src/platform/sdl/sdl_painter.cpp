@@ -70,7 +70,7 @@ void SdlPainter::paint(const SDL_Rect& viewport, float density, const std::funct
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
     draw(*this);
-    batch_.flush();
+    batch_.submit();
 
     // Measured from what one frame needs, so that even a huge window does not start afresh every frame.
     if (afresh) pixel_budget_ = 2 * atlas_.pixels() + spare_pixels;
@@ -141,11 +141,10 @@ void SdlPainter::pop_clip() {
 }
 
 void SdlPainter::apply_clip() {
-    batch_.flush();
     const auto pixel = [&](float coordinate) { return truncated(coordinate * density_ + 0.5f); };
     const auto [min, max] = clips_.back();
     const SDL_Rect rect{pixel(min.x), pixel(min.y), pixel(max.x) - pixel(min.x), pixel(max.y) - pixel(min.y)};
-    SDL_RenderSetClipRect(&renderer_, clips_.size() > 1 ? &rect : nullptr);
+    batch_.clip(clips_.size() > 1 ? &rect : nullptr);
 }
 
 /// False also for a box that is not finite, or too vast for the renderer's arithmetic.

@@ -16,7 +16,8 @@ struct TextLine;
 /// It knows pictures by their address, so they must outlive it.
 class SdlPainter final : public Painter {
 public:
-    explicit SdlPainter(SDL_Renderer& renderer) : renderer_(renderer), atlas_(renderer), batch_(renderer) {}
+    explicit SdlPainter(SDL_Renderer& renderer)
+        : renderer_(renderer), batch_(renderer), atlas_(renderer, batch_.premultiplied()) {}
 
     /// Paints one frame into `viewport`, at `density` real pixels to each of the screen's, and black around
     /// it.
@@ -57,8 +58,8 @@ private:
 
     SDL_Renderer& renderer_;
     Font font_;
-    Atlas atlas_;
     QuadBatch batch_;
+    Atlas atlas_;
     std::unordered_map<const Picture*, std::vector<PictureImage>> pictures_;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs_;
     std::size_t pixel_budget_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/resources.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_painter.h"
 #include "support/engine_test.h"
 
 namespace hedgerow {
@@ -28,6 +29,28 @@ protected:
         const std::string file = content.path() + "/screenshot.png";
         save_screenshot(file, draw, sheet);
         image.reset(IMG_Load(file.c_str()));
+    }
+
+    /// Through the renderer that a window gets from a graphics card, which blends premultiplied colours, off
+    /// the screen. False where there is no such renderer.
+    bool paint_accelerated(const std::function<void(Painter&)>& draw) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        bool painted = false;
+        {
+            const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow(
+                "painting", 0, 0, truncated(sheet.x), truncated(sheet.y), SDL_WINDOW_HIDDEN));
+            const Renderer renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)
+                                           : nullptr);
+            if (renderer) {
+                SdlPainter(*renderer).paint({0, 0, truncated(sheet.x), truncated(sheet.y)}, 1, draw);
+                image = blank_surface(truncated(sheet.x), truncated(sheet.y));
+                painted = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels,
+                                               image->pitch) == 0;
+            }
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return painted;
     }
 
     /// Over the whole sheet, unless placed otherwise.
@@ -61,6 +84,23 @@ TEST_F(Painting, ATintDarkensBelowOneAndBrightensAbove) {
     for (const float level : {0.5f, 1.5f, 2.4f}) {
         paint([&](Painter& painter) { draw(painter, "tile", Color::grey(level)); });
         EXPECT_NEAR(red_at(10, 20), 100 * level, 4);
+    }
+}
+
+TEST_F(Painting, AGraphicsCardTintsAndClipsAsTheSoftwareDoes) {
+    for (const float opacity : {1.0f, 0.5f}) {
+        for (const float level : {0.5f, 1.5f, 2.4f}) {
+            const auto tinted = [&](Painter& painter) {
+                draw(painter, "tile", {level, level, level, opacity});
+                painter.push_clip({{0, 0}, {20, 40}});
+                painter.fill({{0, 0}, {40, 5}}, {}, {});  // The brightening runs of the tile lie between.
+                painter.pop_clip();
+            };
+            if (!paint_accelerated(tinted)) GTEST_SKIP() << "there is no accelerated renderer";
+            EXPECT_NEAR(red_at(10, 20), 100 * level * opacity, 4) << level << " at " << opacity;
+            EXPECT_EQ(red_at(10, 2), 255);
+            EXPECT_NEAR(red_at(30, 2), 50 * level * opacity, 4);
+        }
     }
 }
 
