@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "support/game_test.h"
 
 namespace hedgerow {
@@ -12,6 +15,18 @@ TEST_F(ContentTest, EveryTemplateBuildsWithAllItsReferences) {
         } catch (const ContentError& error) {
             ADD_FAILURE() << name << ": " << error.what();
         }
+    }
+}
+
+TEST_F(ContentTest, EveryPictureFigureAndSoundIsUsed) {
+    for (const auto& [name, pattern] : world().templates()) {
+        if (!pattern.abstract()) pattern.copy();
+    }
+    // What code asks for by name.
+    const std::set<std::string> named_in_code = {"ui/icon.svg"};
+    const std::set<std::string> read = game_library().files_read();
+    for (const std::string& file : game_library().files("")) {
+        if (!read.contains(file) && !named_in_code.contains(file)) ADD_FAILURE() << file << " is never used";
     }
 }
 

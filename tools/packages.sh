@@ -7,7 +7,7 @@ game_packages=(
     libpugixml-dev libyaml-cpp-dev libsqlite3-dev libcli11-dev libfmt-dev nlohmann-json3-dev
     libfontconfig-dev fonts-wqy-microhei
 )
-check_packages=(clang-format libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+check_packages=(clang-format libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick desktop-file-utils)
 
 # Installs those of its arguments that are missing. Without apt it only says what is needed.
 install_missing() {

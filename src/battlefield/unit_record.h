@@ -262,6 +262,8 @@ public:
     bool has_armour() const { return 防具_当前值 > 0 && !防具_名称.empty(); }
     bool above_critical() const { return 生命值_当前值 > 生命值_临界值; }
     bool blocks_piercing() const { return (has_armour() && 防具_特性_穿透抵挡) || 特性_穿透抵挡; }
+    /// Its armour covers only its front or some other part of it.
+    bool partly_armoured() const { return 防具_特性_仅前端保护 || 防具_特性_仅局部保护; }
     /// Level with it counts as behind; a unit that faces nowhere has no behind.
     bool has_behind_it(const Object& other) const;
 

@@ -42,10 +42,7 @@ public:
     BAI_根除者导弹ai() : SinkingShot({.hit = {爆炸, 物理, 直线弹药}, .animations = "dd_"}, 3) {}
 
 private:
-    void hit(Unit& enemy) override {
-        shot().生命值_当前值 -= 1;
-        strike(object(), enemy, shot().攻击_伤害值, traits().hit);
-    }
+    void hit(Unit& enemy) override { land(enemy); }
 
     void die() override {
         play_one(音效_攻击);

@@ -18,7 +18,7 @@ public:
 
 private:
     void hit(Unit& enemy) override {
-        if (enemy.防具_特性_仅前端保护 || enemy.防具_特性_仅局部保护) {
+        if (enemy.partly_armoured()) {
             hurt_armour(object(), enemy, shot().攻击_伤害值, cosmic_bolt);
         }
         Shot::hit(enemy);

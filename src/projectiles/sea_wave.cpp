@@ -16,7 +16,7 @@ private:
     }
 
     void hit(Unit& enemy) override {
-        if (enemy.防具_特性_仅前端保护 || enemy.防具_特性_仅局部保护) {
+        if (enemy.partly_armoured()) {
             hurt_armour(object(), enemy, shot().攻击_伤害值, traits().hit);
         }
         strike(object(), enemy, shot().攻击_伤害值, traits().hit);

@@ -53,9 +53,13 @@ void Shot::touch(Unit& unit) {
 }
 
 void Shot::hit(Unit& enemy) {
+    land(enemy);
+    play_one(音效_攻击);
+}
+
+void Shot::land(Unit& enemy) {
     shot().生命值_当前值 -= 1;
     strike(object(), enemy, shot().攻击_伤害值, traits_.hit);
-    play_one(音效_攻击);
 }
 
 void Shot::die() {

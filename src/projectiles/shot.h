@@ -45,8 +45,10 @@ protected:
     virtual void fly();
     /// Any unit enters the box while hits are left.
     virtual void touch(Unit& unit);
-    /// The direct hit on a unit that passes the target test: uses a hit, hurts, flashes and sounds.
+    /// The direct hit on a unit that passes the target test: lands and sounds.
     virtual void hit(Unit& enemy);
+    /// Uses a hit, and hurts and flashes the enemy with the shot's own damage and kind.
+    void land(Unit& enemy);
     /// Once, at the first step without hits left.
     virtual void die();
 

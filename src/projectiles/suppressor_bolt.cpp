@@ -14,8 +14,7 @@ public:
 
 private:
     void hit(Unit& enemy) override {
-        shot().生命值_当前值 -= 1;
-        strike(object(), enemy, shot().攻击_伤害值, traits().hit);
+        land(enemy);
         if (!enemy.blocks_piercing()) return play_one(音效_攻击);
         弹开 = true;
         shot().spend();

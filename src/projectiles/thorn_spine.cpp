@@ -27,8 +27,7 @@ private:
             play_one(音效_攻击);
         }
         // A shield that covers only the front or a part is pierced, unless it is made to stop that.
-        const bool through =
-            (enemy.防具_特性_仅前端保护 || enemy.防具_特性_仅局部保护) && !enemy.防具_特性_穿透抵挡;
+        const bool through = enemy.partly_armoured() && !enemy.防具_特性_穿透抵挡;
         if (through) hurt_armour(object(), enemy, spine.攻击_伤害值, traits().hit);
         flash(enemy);
         hurt(object(), enemy, spine.攻击_伤害值, traits().hit, through);

@@ -49,6 +49,10 @@ bool GameTest::visible(std::string_view widget) {
     return std::ranges::count(visible_widgets(), widget, &WidgetInfo::name) > 0;
 }
 
+bool GameTest::reaches(const Handle<Unit>& unit, std::string_view state, float seconds) {
+    return run_until([&] { return unit && unit->状态机_状态 == state; }, seconds);
+}
+
 void GameTest::require_one(std::size_t found) {
     if (found != 1) refuse("expected one such component, but there are {}", found);
 }

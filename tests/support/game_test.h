@@ -65,6 +65,8 @@ protected:
     static int count(std::string_view name) { return static_cast<int>(named(name).size()); }
     /// Whether the player can see a widget of that name.
     static bool visible(std::string_view widget);
+    /// Runs until the unit is in that state; false if it is gone or not there in time.
+    bool reaches(const Handle<Unit>& unit, std::string_view state, float seconds = 15);
 
 private:
     static void require_one(std::size_t found);

@@ -34,7 +34,7 @@ TEST_F(SkeletonTest, AWalkerBitesTheNearestPlantAndSendsNothingWhilePaused) {
     const Handle<Unit> outer = plant("Obj_向日葵", 4);
     outer->判断_厚度 = inner->判断_厚度 + 0.01f;
     const Handle<Unit> zombie = walker(5);
-    ASSERT_TRUE(run_until([&] { return zombie->状态机_状态 == "attack"; }, 10));
+    ASSERT_TRUE(reaches(zombie, "attack"));
     const float before = outer->生命值_当前值;
     run(2);
     EXPECT_NEAR(before - outer->生命值_当前值, 120, 0.1f);

@@ -52,6 +52,7 @@ std::string Library::read_file(const std::string& path) const {
     if (!has_file(path)) throw ContentError(fmt::format("there is no file '{}'", path));
     std::ifstream file(fs::path(folder_) / path, std::ios::binary);
     if (!file) throw ContentError(fmt::format("cannot read '{}'", path));
+    files_read_.insert(path);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();

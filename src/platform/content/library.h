@@ -3,6 +3,7 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -35,6 +36,8 @@ public:
     bool has_file(const std::string& path) const;
     /// Throws a ContentError unless `path` is one of the folder's files.
     std::string read_file(const std::string& path) const;
+    /// The files read so far, the templates' included, by path; sorted.
+    std::set<std::string> files_read() const { return files_read_; }
 
     const std::map<std::string, Node, std::less<>>& definitions() const { return definitions_; }
 
@@ -60,6 +63,7 @@ public:
 private:
     std::string folder_;
     std::vector<std::string> files_;
+    mutable std::set<std::string> files_read_;
     std::map<std::string, Node, std::less<>> definitions_;
     mutable std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;
 };

@@ -25,10 +25,6 @@ protected:
         return unit;
     }
 
-    bool reaches(const Handle<Unit>& unit, std::string_view state) {
-        return run_until([&] { return unit && unit->状态机_状态 == state; }, 10);
-    }
-
     int pieces() const { return static_cast<int>(find("Data_掉落物主属性").size()); }
 };
 

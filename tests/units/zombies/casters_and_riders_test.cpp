@@ -25,10 +25,6 @@ protected:
     static float lost(const Unit* unit) { return full - unit->生命值_当前值; }
     static void cast(const Unit* caster) { caster->object().get<UnitBehaviour>()->响应_事件响应("SPELL"); }
     static Unit& dancer(std::size_t index) { return *named("Obj_舞者僵尸").at(index)->get<Unit>(); }
-
-    bool enters(const Handle<Unit>& unit, std::string_view state) {
-        return run_until([&] { return unit && unit->状态机_状态 == state; }, 10);
-    }
 };
 
 TEST_F(LateZombieTest, TheLeaderSummonsOnlyIntoLandRowsThatExist) {
@@ -55,7 +51,7 @@ TEST_F(LateZombieTest, TheLeaderRunsInMirroredAndCastsUnchargedAtItsFirstTarget)
     EXPECT_EQ(leader->状态机_状态, "run");
     EXPECT_GT(leader->object().scale().x, 0);
     plant(3, 5);
-    EXPECT_TRUE(enters(leader, "spell"));
+    EXPECT_TRUE(reaches(leader, "spell"));
     EXPECT_LT(leader->object().scale().x, 0);
 }
 
@@ -64,7 +60,7 @@ TEST_F(LateZombieTest, OneBitingDancerHaltsTheTroupeUntilItChangesSide) {
     leader->攻击_间隔 = 100;
     leader->移动_移动速度 = 0.3f;
     plant(4, 6)->判断_厚度 = 1;
-    ASSERT_TRUE(enters(leader, "walk"));
+    ASSERT_TRUE(reaches(leader, "walk"));
     const float halted = leader->x();
     run(3);
     EXPECT_EQ(dancer(2).状态机_状态, "attack");
@@ -144,7 +140,7 @@ TEST_F(LateZombieTest, TheSlimeGetsUpTwice) {
         slime->生命值_当前值 = 0;
         run(6);
         EXPECT_EQ(slime->状态机_状态, "death_fh");
-        ASSERT_TRUE(enters(slime, "walk"));
+        ASSERT_TRUE(reaches(slime, "walk"));
         EXPECT_EQ(lost(slime), 0);
         EXPECT_EQ(slime->Data_Arm->display_index("头部"), collapse);
     }
@@ -197,7 +193,7 @@ TEST_F(LateZombieTest, AWagonOnBurstTyresFallsApartAlsoAfterAReload) {
     EXPECT_NEAR(lost(reloaded), 100, 5);
 
     burst->状态机_状态 = "bt";
-    ASSERT_TRUE(enters(burst, "stand_bt"));
+    ASSERT_TRUE(reaches(burst, "stand_bt"));
     EXPECT_TRUE(burst->状态_无法移动);
     EXPECT_EQ(times_played("tyre_burst"), 1);
 }

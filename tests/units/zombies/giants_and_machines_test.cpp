@@ -37,9 +37,6 @@ protected:
     static void raise(const Unit* unit, std::string_view event) {
         unit->object().get<UnitBehaviour>()->响应_事件响应(event);
     }
-    bool reaches(const Handle<Unit>& unit, std::string_view state, float seconds = 10) {
-        return run_until([&] { return unit->状态机_状态 == state; }, seconds);
-    }
     bool gets_hurt(const Handle<Unit>& plant) {
         return run_until([&] { return lost(plant) > 0; }, 10);
     }

@@ -31,10 +31,6 @@ protected:
     static float lost(const Unit* unit) { return unit->生命值_上限值 - unit->生命值_当前值; }
     static void burn(const Unit* unit) { hit(unit, 1, 元素, 火焰); }
 
-    bool reaches(const Unit* unit, std::string_view state, float seconds = 15) {
-        return run_until([&] { return unit->状态机_状态 == state; }, seconds);
-    }
-
     /// The longest step of any frame in the next two seconds, as a multiple of its speed.
     float top_gait(const Unit* unit) {
         float longest = 0;
