@@ -86,6 +86,12 @@ void hurt_armour_first(Object& attacker, Unit& victim, float amount, HitKind kin
     hurt(attacker, victim, amount, kind, /*pierces_armour=*/true);
 }
 
+void strike_past_part_armour(Object& attacker, Unit& victim, float amount, HitKind kind) {
+    const bool partly = victim.partly_armoured();
+    if (partly) hurt_armour(attacker, victim, amount, kind);
+    strike(attacker, victim, amount, kind, /*pierces_armour=*/partly);
+}
+
 void give_status(Unit& unit, std::string_view status, float seconds) {
     输出::输出_状态(unit.object(), status, seconds);
 }

@@ -32,6 +32,8 @@ void give_status(Unit& unit, std::string_view status, float seconds);
 void flash(Unit& unit);
 /// Hurts, then flashes.
 void strike(Object& attacker, Unit& victim, float amount, HitKind kind, bool pierces_armour = false);
+/// Strikes; armour that covers only the front or a part takes the amount too, and lets it through.
+void strike_past_part_armour(Object& attacker, Unit& victim, float amount, HitKind kind);
 /// Hangs a copy of a status marker `height` above the unit.
 Object* hang_marker(const Template* marker, Unit& unit, float height);
 /// One of the clips at random; nothing when there are none.

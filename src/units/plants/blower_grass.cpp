@@ -29,9 +29,7 @@ private:
         constexpr HitKind flames{元素, 火焰, 范围伤害};
         for (Unit* other : units_in_row(unit().判断_行)) {
             if (!判断_目标判断(*other)) continue;
-            const bool half_covered = other->防具_特性_仅前端保护 || other->防具_特性_仅局部保护;
-            if (half_covered) hurt_armour(object(), *other, damage, flames);
-            strike(object(), *other, damage, flames, /*pierces_armour=*/half_covered);
+            strike_past_part_armour(object(), *other, damage, flames);
         }
     }
 };

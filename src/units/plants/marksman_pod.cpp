@@ -81,7 +81,7 @@ private:
 
     void shoot(Unit& enemy) {
         Unit& self = unit();
-        const bool has_bare_spot = enemy.防具_特性_仅前端保护 || enemy.防具_特性_仅局部保护;
+        const bool has_bare_spot = enemy.partly_armoured();
         if (Object* impact =
                 spawn(物体_子弹, enemy.position() + Vec2{0, enemy.判断_高度 + enemy.判断_身高})) {
             impact->set_scale({self.属性修正_尺寸 * self.判断_当前方向, self.属性修正_尺寸});

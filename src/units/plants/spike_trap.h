@@ -50,8 +50,7 @@ private:
     /// False when the trap has broken on it.
     bool prick(Unit& victim) {
         // Armour that covers only the front or a part does not stop a blow from below.
-        const bool pierces = victim.防具_特性_仅前端保护 || victim.防具_特性_仅局部保护;
-        strike(object(), victim, unit().boosted_damage(), spikes, pierces);
+        strike(object(), victim, unit().boosted_damage(), spikes, victim.partly_armoured());
         mark(victim);
         return !burst_tyres(victim) || !breaks_on_tyres();
     }

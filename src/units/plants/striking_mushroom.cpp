@@ -5,10 +5,7 @@
 namespace hedgerow {
 
 void StrikingMushroom::seep_into(Unit& enemy, HitKind kind) {
-    const float damage = unit().boosted_damage();
-    const bool partly_covered = enemy.防具_特性_仅前端保护 || enemy.防具_特性_仅局部保护;
-    if (partly_covered) hurt_armour(object(), enemy, damage, kind);
-    strike(object(), enemy, damage, kind, /*pierces_armour=*/partly_covered);
+    strike_past_part_armour(object(), enemy, unit().boosted_damage(), kind);
     play_one(音效_攻击);
 }
 
