@@ -95,6 +95,16 @@ TEST_F(MainMenu, NoticesShowOverAnySceneAndThenGo) {
     EXPECT_FALSE(visible("notice"));
 }
 
+TEST_F(MainMenu, ThePurseStepsAsideForTheShopAndTheCatalogue) {
+    for (const auto& [open, close] : {std::pair{"商店", "关闭商店"}, {"图鉴", "关闭图鉴"}}) {
+        SCOPED_TRACE(open);
+        tap(open);
+        EXPECT_FALSE(visible("coins"));
+        tap(close);
+        EXPECT_TRUE(visible("coins"));
+    }
+}
+
 TEST_F(MainMenu, EveryLevelHasAButtonAndCanBeDrawnAtRandom) {
     settings().set_string("关卡", "庭院危机");
     tap("开始冒险");
