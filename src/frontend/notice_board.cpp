@@ -23,6 +23,10 @@ public:
     }
 
     void update() override {
+        // A note that was tapped away makes room at once.
+        for (Object* pinned : stack->children()) {
+            if (!pinned->shown()) pinned->destroy();
+        }
         if (std::ssize(stack->children()) >= capacity) return;
         if (const auto text = notices().take(); text && !shows(*text)) pin(*text);
     }
