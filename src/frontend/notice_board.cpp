@@ -42,7 +42,9 @@ private:
     void pin(const std::string& text) {
         const Handle<Object> pinned = &world().spawn_child(*note, *stack);
         pinned->get<Text>()->text = text;
-        call_after(seconds, [pinned] { pinned->destroy(); });
+        call_after(seconds, [pinned] {
+            if (pinned) pinned->destroy();
+        });
     }
 
     static inline Handle<NoticeBoard> instance_;

@@ -113,6 +113,8 @@ TEST_F(MainMenu, ATapPutsANoticeAwayAndBringsTheNext) {
     run_frames();
     EXPECT_EQ(shown_notes(), "二");
     EXPECT_EQ(world().scene_name(), scene);
+    run(7);  // The first note's time runs out after it has gone.
+    EXPECT_EQ(shown_notes(), "");
 }
 
 TEST_F(MainMenu, ThePurseStepsAsideForTheShopAndTheCatalogue) {
