@@ -44,6 +44,7 @@ void Mannger_UI管理器::start() {
         if (const std::string level = settings().get_string("关卡"); !level.empty()) load_level(level);
     }
     if (无尽模式) restore_endless_picks();
+    update_buttons();  // A tap in the first frame already meets the start button's true state.
 }
 
 void Mannger_UI管理器::build_card_bar() {
@@ -91,10 +92,11 @@ void Mannger_UI管理器::update() {
 void Mannger_UI管理器::update_buttons() {
     if (无尽_UI_继续游戏 && !endless_run_saved()) 无尽_UI_继续游戏->interactable = false;
     if (UI_加速按钮图像) UI_加速按钮图像->color = Color::grey(game_speed() >= 2 ? 0.4f : 1);
-    if (开始战斗按钮) {
-        const auto filled = [](const auto& slot) { return slot->资源_单位 != nullptr; };
-        开始战斗按钮->interactable = std::ranges::all_of(UI_卡牌框集, filled);
-    }
+    if (开始战斗按钮) 开始战斗按钮->interactable = bar_full();
+}
+
+bool Mannger_UI管理器::bar_full() const {
+    return std::ranges::all_of(UI_卡牌框集, [](const auto& slot) { return slot->资源_单位 != nullptr; });
 }
 
 void Mannger_UI管理器::drop_sky_sun() {

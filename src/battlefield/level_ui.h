@@ -54,6 +54,8 @@ public:
 
     void 打开暂停菜单();
     bool pause_menu_open() const { return UI_暂停菜单 && UI_暂停菜单->shown(); }
+    /// Every slot of the card bar holds a card: only then may the battle start.
+    bool bar_full() const;
     void 游戏加速();
     void 游戏失败();
 

@@ -86,6 +86,9 @@ void Data_刷怪器::load_waves(const Data_刷怪器& configuration) {
 }
 
 void Data_刷怪器::开启刷怪器() {
+    // Two taps can land in one frame, before the start button has seen the bar change.
+    if (opened_ || !level_ui().bar_full()) return;
+    opened_ = true;
     log_debug("开启刷怪器!!");
     plant_flags();
     call_after(0, [this] { 字幕_准备(); });
@@ -95,7 +98,7 @@ void Data_刷怪器::开启刷怪器() {
     call_after(1.75f, [this] { 开始(); });
     play_one(音效_准备放置植物);
 
-    Mannger_UI管理器& ui = level_ui();
+    const Mannger_UI管理器& ui = level_ui();
     ui.UI_总选卡框->set_shown(false);
     if (ui.无尽_查看按钮) ui.无尽_查看按钮->object().set_shown(false);
     for (Data_卡槽* slot : cards_under(*ui.UI_卡牌框)) slot->模式_被选卡框 = false;

@@ -92,6 +92,7 @@ private:
     float 出兵时间 = 0;
     bool 提示状态 = false;
     bool isWin = false;
+    bool opened_ = false;
 };
 
 }  // namespace hedgerow

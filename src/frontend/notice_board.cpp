@@ -23,6 +23,10 @@ public:
     }
 
     void update() override {
+        // A note that was tapped away makes room at once.
+        for (Object* pinned : stack->children()) {
+            if (!pinned->shown()) pinned->destroy();
+        }
         if (std::ssize(stack->children()) >= capacity) return;
         if (const auto text = notices().take(); text && !shows(*text)) pin(*text);
     }
@@ -38,7 +42,9 @@ private:
     void pin(const std::string& text) {
         const Handle<Object> pinned = &world().spawn_child(*note, *stack);
         pinned->get<Text>()->text = text;
-        call_after(seconds, [pinned] { pinned->destroy(); });
+        call_after(seconds, [pinned] {
+            if (pinned) pinned->destroy();
+        });
     }
 
     static inline Handle<NoticeBoard> instance_;

@@ -232,13 +232,19 @@ TEST_F(Cell, SandboxKeepsTheLastGoodNumber) {
     EXPECT_EQ(ui.资源_阳光, 9975);
 }
 
-TEST_F(Cell, SandboxDrawersChooseTheSide) {
+TEST_F(Cell, SandboxDrawersChooseTheSideAndMarkTheirTab) {
+    const auto open_tab = [] {
+        return world().find("plant_tab_mark") ? "植物" : world().find("zombie_tab_mark") ? "僵尸" : "";
+    };
+    EXPECT_STREQ(open_tab(), "植物");
     tap("僵尸卡片");
+    EXPECT_STREQ(open_tab(), "僵尸");
     tap("卡槽_普通僵尸");
     tap(land, 5);
     EXPECT_EQ(newest().判断_阵营, 2);
     EXPECT_EQ(newest().判断_前进方向, -1);
     tap("植物卡片");
+    EXPECT_STREQ(open_tab(), "植物");
     tap("卡槽_豌豆射手");
     ASSERT_TRUE(plants_in(land));
     EXPECT_EQ(newest().判断_阵营, 1);

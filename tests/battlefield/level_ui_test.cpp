@@ -78,6 +78,9 @@ TEST_F(LevelUi, EveryLawnSceneRunsWithoutALevelAndLeavesItsCellsFree) {
         SCOPED_TRACE(name);
         settings().erase("关卡");
         load(name);
+        for (Object* card : level_ui().UI_选择卡牌框->children()) {
+            if (!level_ui().bar_full()) card->get<Data_卡槽>()->点击();
+        }
         if (level_ui().UI_刷怪器) spawner().开启刷怪器();
         run(2);
         EXPECT_EQ(game_speed(), 1);
@@ -88,6 +91,34 @@ TEST_F(LevelUi, EveryLawnSceneRunsWithoutALevelAndLeavesItsCellsFree) {
             EXPECT_EQ(widget_at(rect.max), cell);
         }
     }
+}
+
+TEST_F(LevelUi, BattleStartsOnlyWithAFullBarHoweverSoonTheTapComes) {
+    enter(front_yard);
+    const Vec2 start_button = screen_rect(level_ui().开始战斗按钮->object()).centre();
+    const Vec2 first_slot = screen_rect(slot(1).object()).centre();
+
+    // The tap arrives in the very first frame after the level has loaded.
+    world().load_scene(front_yard);
+    run_frames();
+    input().tap(start_button);
+    run(3);
+    EXPECT_FALSE(level_ui().开始战斗);
+    EXPECT_TRUE(level_ui().UI_总选卡框->shown());
+
+    // A card taken back out of the bar and the start button, both in one frame.
+    pick_cards();
+    input().tap(first_slot);
+    input().tap(start_button);
+    run(3);
+    EXPECT_FALSE(level_ui().开始战斗);
+    EXPECT_FALSE(level_ui().bar_full());
+
+    tap("卡槽_豌豆射手");
+    input().tap(start_button);
+    input().tap(start_button);
+    run(3);
+    EXPECT_TRUE(level_ui().开始战斗);
 }
 
 TEST_F(LevelUi, RandomBoxBringsItsOwnLevelAndOneSlot) {

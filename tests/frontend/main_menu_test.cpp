@@ -7,6 +7,7 @@
 #include "frontend/ad_controller.h"
 #include "frontend/level_name.h"
 #include "frontend_test.h"
+#include "platform/core/notices.h"
 #include "platform/ui/hit_test.h"
 
 namespace hedgerow {
@@ -93,6 +94,37 @@ TEST_F(MainMenu, NoticesShowOverAnySceneAndThenGo) {
     EXPECT_TRUE(visible("notice"));
     run(7);
     EXPECT_FALSE(visible("notice"));
+}
+
+TEST_F(MainMenu, ATapPutsANoticeAwayAndBringsTheNext) {
+    const auto shown_notes = [] {
+        std::string texts;
+        for (const WidgetInfo& widget : visible_widgets()) {
+            if (widget.name == "notice") texts += widget.text;
+        }
+        return texts;
+    };
+    notices().post("一");
+    notices().post("二");
+    run_frames();
+    EXPECT_EQ(shown_notes(), "一");
+    const std::string scene{world().scene_name()};
+    tap("notice");
+    run_frames();
+    EXPECT_EQ(shown_notes(), "二");
+    EXPECT_EQ(world().scene_name(), scene);
+    run(7);  // The first note's time runs out after it has gone.
+    EXPECT_EQ(shown_notes(), "");
+}
+
+TEST_F(MainMenu, ThePurseStepsAsideForTheShopAndTheCatalogue) {
+    for (const auto& [open, close] : {std::pair{"商店", "关闭商店"}, {"图鉴", "关闭图鉴"}}) {
+        SCOPED_TRACE(open);
+        tap(open);
+        EXPECT_FALSE(visible("coins"));
+        tap(close);
+        EXPECT_TRUE(visible("coins"));
+    }
 }
 
 TEST_F(MainMenu, EveryLevelHasAButtonAndCanBeDrawnAtRandom) {
