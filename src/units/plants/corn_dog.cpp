@@ -22,7 +22,8 @@ public:
     FIELDS(PassivePlant, 主人)
 
 private:
-    int draw_offset() const override { return 1; }
+    /// Behind the dog: it stands at its own door.
+    int draw_offset() const override { return -1; }
 };
 REGISTER_COMPONENT(AI_玉米狗窝ai);
 
