@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
             fmt::print(
                 "seed {}: {:.0f} game seconds ({:.0f} in battle) in {:.0f} s, {} actions, {} taps, {} "
                 "scenes, "
-                "{} runs, {} units placed, at most {} at once, {} errors\n",
+                "{} runs, {} units placed, at most {} at once, {} errors, ending at {:016x}\n",
                 seed, tally.seconds, tally.battle_seconds,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
                 tally.actions, tally.taps, tally.scenes, tally.restarts + 1, tally.units_placed,
-                tally.most_units, errors);
+                tally.most_units, errors, RandomPlayer::fingerprint());
             std::fflush(stdout);
         }
     } catch (const std::exception& error) {

@@ -75,19 +75,13 @@ void RandomPlayer::step() {
         int elsewhere;
     };
     static constexpr Weighted actions[] = {
-        {&RandomPlayer::tap_a_widget, 24, 50},
-        {&RandomPlayer::tap_a_cell, 14, 2},
-        {&RandomPlayer::tap_anywhere, 5, 5},
-        {&RandomPlayer::drag, 3, 5},
-        {&RandomPlayer::press_a_key, 4, 4},
-        {&RandomPlayer::type_something, 4, 2},
-        {&RandomPlayer::fill_a_number_field, 6, 0},
-        {&RandomPlayer::place_units, 20, 0},
-        {&RandomPlayer::change_speed, 5, 0},
-        {&RandomPlayer::begin_the_battle, 4, 0},
-        {&RandomPlayer::wait, 8, 4},
-        {&RandomPlayer::change_scene, 2, 8},
-        {&RandomPlayer::answer_for_the_host, 2, 3},
+        {&RandomPlayer::tap_a_widget, 24, 50},        {&RandomPlayer::tap_a_cell, 14, 2},
+        {&RandomPlayer::tap_anywhere, 5, 5},          {&RandomPlayer::drag, 3, 5},
+        {&RandomPlayer::press_a_key, 4, 4},           {&RandomPlayer::type_something, 4, 2},
+        {&RandomPlayer::fill_a_number_field, 6, 0},   {&RandomPlayer::place_units, 20, 0},
+        {&RandomPlayer::plant_with_odd_values, 6, 0}, {&RandomPlayer::change_speed, 5, 0},
+        {&RandomPlayer::begin_the_battle, 4, 0},      {&RandomPlayer::wait, 8, 4},
+        {&RandomPlayer::change_scene, 2, 8},          {&RandomPlayer::answer_for_the_host, 2, 3},
         {&RandomPlayer::start_a_new_run, 1, 2},
     };
     const bool on_a_lawn = Mannger_游戏管理器::GetMannger;
@@ -109,6 +103,30 @@ void RandomPlayer::step() {
     }
     run_frames(1 + below(20));
     if (world().quit_requested()) start_a_new_run();
+}
+
+std::uint64_t RandomPlayer::fingerprint() {
+    std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+    const auto add = [&hash](const auto& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3;
+    };
+    const auto add_text = [&](std::string_view text) {
+        for (const char letter : text) add(letter);
+        add('\0');
+    };
+    add_text(world().scene_name());
+    for (const auto& object : world().objects()) {
+        add(object->id());
+        add_text(object->name());
+        add(object->position());
+        if (const auto* unit = object->get<Unit>()) {
+            add(unit->生命值_当前值);
+            add(unit->防具_当前值);
+            add_text(unit->状态机_状态);
+        }
+    }
+    return hash;
 }
 
 void RandomPlayer::run_frames(int count) {
@@ -193,6 +211,17 @@ void RandomPlayer::fill_a_number_field() {
     }
     if (fields.empty()) return;
     any_of(fields)->text = any_of(odd_numbers);
+}
+
+void RandomPlayer::plant_with_odd_values() {
+    if (!Mannger_UI管理器::GetMannger || !level_ui().沙盒模式) return;
+    std::vector<WidgetInfo> cards = visible_widgets();
+    std::erase_if(cards,
+                  [](const WidgetInfo& card) { return !card.enabled || !card.name.starts_with("卡槽_"); });
+    if (cards.empty()) return;
+    driver_.tap(*any_of(cards).object);
+    for (int count = 1 + below(4); count > 0; --count) fill_a_number_field();
+    tap_a_cell();
 }
 
 void RandomPlayer::place_units() {

@@ -36,6 +36,8 @@ public:
     void step();
 
     const Tally& tally() const { return tally_; }
+    /// A hash of the scene, of where every object is and of each unit's health, armour and state.
+    static std::uint64_t fingerprint();
 
 private:
     int below(int top) { return static_cast<int>(chance_() % static_cast<std::uint64_t>(top)); }
@@ -58,6 +60,8 @@ private:
     void fill_a_number_field();
     /// Takes the kinds in turn, each on both sides.
     void place_units();
+    /// Picks a card of the sandbox, types odd statistics for it and plants it.
+    void plant_with_odd_values();
     void change_speed();
     /// Fills the bar with cards and starts, as a player would who wants to get on.
     void begin_the_battle();
