@@ -20,6 +20,11 @@ bool names_a_missing_level(const std::string& line) {
     return !world().find_template("刷怪器_" + rest.substr(0, rest.find('\'')));
 }
 
+/// The player writes nonsense into the save, and the game is to say so.
+bool told_of_a_meddled_save(const std::string& line) {
+    return line.ends_with("holds an unusable value") || line.starts_with("error: endless save: ");
+}
+
 TEST(RandomPlay, BreaksNothingOnAStoredProfile) {
     const Speaker silence;
     int placed = 0;
@@ -37,7 +42,9 @@ TEST(RandomPlay, BreaksNothingOnAStoredProfile) {
         placed += player.tally().units_placed;
         in_battle += player.tally().battle_seconds;
         for (std::string line; std::getline(logged, line);) {
-            EXPECT_TRUE(!line.starts_with("error: ") || names_a_missing_level(line)) << seed << ": " << line;
+            EXPECT_TRUE(!line.starts_with("error: ") || told_of_a_meddled_save(line) ||
+                        names_a_missing_level(line))
+                << seed << ": " << line;
         }
     }
     EXPECT_GT(placed, 100);

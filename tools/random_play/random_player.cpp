@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "battlefield/game_manager.h"
@@ -30,6 +31,53 @@ constexpr std::string_view odd_numbers[] = {
 
 /// What a keyboard might send; the fields take only some of it.
 constexpr std::string_view typed_texts[] = {"1", "0", "-", ".", "9", "e", "x", "38", "中", " ", "5.5", "-1"};
+
+/// What the game stores, a unit's keys by their first index.
+constexpr std::string_view stored_keys[] = {
+    "无尽存档",
+    "无尽存档_阳光",
+    "无尽存档_单位数",
+    "无尽_当前波数",
+    "无尽_存档波数",
+    "无尽_最大波数",
+    "无尽存档_霸王蕉",
+    "无尽模式_卡槽1",
+    "无尽模式_卡槽9",
+    "无尽存档_单位种类0",
+    "无尽存档_单位x0",
+    "无尽存档_单位y0",
+    "无尽存档_单位阵营0",
+    "无尽存档_单位方向0",
+    "无尽存档_单位生命值0",
+    "无尽存档_状态_蛇草头0",
+    "无尽存档_单位宇宙能量0",
+    "音效量",
+    "Coin",
+    "shop0",
+    "shop7",
+    "SandBoxUnLock",
+    "YinSi",
+    "isblack",
+    "关卡",
+};
+
+/// Values that a damaged or meddled-with save might hold, of every stored type.
+const Settings::Stored odd_values[] = {
+    0,
+    1,
+    -1,
+    2'000'000'000,
+    std::numeric_limits<int>::min(),
+    std::numeric_limits<float>::quiet_NaN(),
+    std::numeric_limits<float>::infinity(),
+    1e38f,
+    -0.5f,
+    std::string(),
+    std::string("abc"),
+    std::string("Obj_../../../etc/passwd"),
+    std::string("场景_主界面"),
+    std::string("Obj_向日葵"),
+};
 
 struct HostAnswer {
     std::string_view method;
@@ -82,7 +130,7 @@ void RandomPlayer::step() {
         {&RandomPlayer::plant_with_odd_values, 6, 0}, {&RandomPlayer::change_speed, 5, 0},
         {&RandomPlayer::begin_the_battle, 4, 0},      {&RandomPlayer::wait, 8, 4},
         {&RandomPlayer::change_scene, 2, 8},          {&RandomPlayer::answer_for_the_host, 2, 3},
-        {&RandomPlayer::start_a_new_run, 1, 2},
+        {&RandomPlayer::start_a_new_run, 1, 2},       {&RandomPlayer::meddle_with_the_save, 1, 2},
     };
     const bool on_a_lawn = Mannger_游戏管理器::GetMannger;
     const auto weight = [on_a_lawn](const Weighted& entry) {
@@ -270,6 +318,14 @@ void RandomPlayer::answer_for_the_host() {
             {std::string(object->name()), std::string(answer.method), std::string(answer.argument)});
         return;
     }
+}
+
+void RandomPlayer::meddle_with_the_save() {
+    const std::string key(any_of(stored_keys));
+    const Settings::Stored& value = any_of(odd_values);
+    if (const int* whole = std::get_if<int>(&value)) return settings().set_int(key, *whole);
+    if (const float* number = std::get_if<float>(&value)) return settings().set_float(key, *number);
+    settings().set_string(key, std::get<std::string>(value));
 }
 
 void RandomPlayer::start_a_new_run() {

@@ -69,6 +69,8 @@ private:
     void change_scene();
     void answer_for_the_host();
     void start_a_new_run();
+    /// Writes a stored key as a damaged save or a curious player might have left it.
+    void meddle_with_the_save();
 
     Driver& driver_;
     GameOptions options_;
