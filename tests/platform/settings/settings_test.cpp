@@ -161,7 +161,23 @@ TEST_F(SettingsTest, AFailedWriteStaysPendingUntilALaterTrySucceeds) {
     EXPECT_FALSE(store->saved());
     commit_for_ten_seconds();
     EXPECT_TRUE(store->saved());
-    EXPECT_EQ(Settings(profile.path()).get_int("coins"), 1);
+    reopen();
+    EXPECT_EQ(store->get_int("coins"), 1);
+}
+
+TEST_F(SettingsTest, ASecondCopyOfTheGameLeavesTheFileToTheFirst) {
+    Settings second(profile.path());
+    EXPECT_TRUE(told("占用"));
+    // The first spends coins on a plant while the second, which read the coins before, is given some.
+    store->set_int("coins", 40);
+    store->set_int("plant", 1);
+    store->commit();
+    second.set_int("coins", second.get_int("coins") + 10);
+    second.commit();
+    EXPECT_FALSE(second.saved());
+
+    store.reset();
+    EXPECT_EQ(Settings(profile.path()).get_int("coins"), 40);
 }
 
 TEST_F(SettingsTest, AFullDiskLeavesAllOfAFramesChangesOut) {
