@@ -1,11 +1,3 @@
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sqlite3.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,82 +5,12 @@
 #include "platform/ui/hit_test.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
+#include "support/troubled_files.h"
 
 namespace hedgerow {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Works the settings file as another program would.
-class Intruder {
-public:
-    explicit Intruder(const std::string& file) { sqlite3_open(file.c_str(), &database_); }
-    Intruder(const Intruder&) = delete;
-    ~Intruder() { sqlite3_close(database_); }
-
-    void run(const char* sql) const {
-        ASSERT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-
-    /// The stored coins, or -1.
-    int coins() const {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(database_, "SELECT value FROM settings WHERE key = 'Coin'", -1, &statement,
-                           nullptr);
-        const int found = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-        sqlite3_finalize(statement);
-        return found;
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-};
-
-/// While it lives, nobody may write the file, not even the superuser.
-class ReadOnly {
-public:
-    explicit ReadOnly(std::string file) : file_(std::move(file)) {
-        fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        set_immutable(true);
-    }
-    ReadOnly(const ReadOnly&) = delete;
-    ~ReadOnly() {
-        set_immutable(false);
-        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
-    }
-
-private:
-    void set_immutable(bool immutable) const {
-        const int descriptor = open(file_.c_str(), O_RDONLY);
-        int flags = 0;
-        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-        }
-        close(descriptor);
-    }
-
-    std::string file_;
-};
-
-/// While it lives, no file of the process can grow past a few hundred bytes.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{300, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
 
 std::string bytes_of(const std::string& path) {
     std::ifstream stream(path, std::ios::binary);
@@ -126,7 +48,7 @@ const Trouble troubles[] = {
      },
      "占用"},
     {"read-only", [](const std::string& file) { return std::make_shared<ReadOnly>(file); }, "只读"},
-    {"full disk", [](const std::string&) { return std::make_shared<FullDisk>(); }, "未能保存"},
+    {"full disk", [](const std::string&) { return std::make_shared<FullDisk>(300); }, "未能保存"},
     {"coins stored as text",
      [](const std::string& file) {
          Intruder(file).run("UPDATE settings SET value = 'lots' WHERE key = 'Coin'");
@@ -171,7 +93,7 @@ TEST_P(TroubledProfile, IsToldAndTheGamePlaysWithoutLosingWhatWasSaved) {
     const Trouble& trouble = GetParam();
     const std::string before = bytes_of(file);
     std::shared_ptr<void> lasting = trouble.make(file);
-    if (trouble.name == "read-only" && access(file.c_str(), W_OK) == 0) {
+    if (trouble.name == "read-only" && !static_cast<const ReadOnly*>(lasting.get())->holds()) {
         GTEST_SKIP() << "this file system lets the superuser write any file";
     }
     const std::string troubled = bytes_of(file);
@@ -189,12 +111,12 @@ TEST_P(TroubledProfile, IsToldAndTheGamePlaysWithoutLosingWhatWasSaved) {
 
     if (trouble.damaged) {
         EXPECT_EQ(bytes_of(file + ".damaged-1"), troubled);
-        EXPECT_EQ(Intruder(file).coins(), 100) << "the new file keeps the new coins";
+        EXPECT_EQ(Intruder(file).stored("Coin"), 100) << "the new file keeps the new coins";
     } else if (trouble.name == "coins stored as text") {
-        EXPECT_EQ(Intruder(file).coins(), 100);
+        EXPECT_EQ(Intruder(file).stored("Coin"), 100);
     } else {
         EXPECT_EQ(bytes_of(file), before) << trouble.name;
-        EXPECT_EQ(Intruder(file).coins(), 777);
+        EXPECT_EQ(Intruder(file).stored("Coin"), 777);
     }
 }
 

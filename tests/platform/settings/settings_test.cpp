@@ -1,52 +1,16 @@
 #include "platform/settings/settings.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <limits>
 
 #include "platform/core/notices.h"
 #include "support/logged_errors.h"
 #include "support/temporary_folder.h"
+#include "support/troubled_files.h"
 
 namespace hedgerow {
 namespace {
-
-/// Another program with the same file open.
-class Intruder {
-public:
-    explicit Intruder(const std::string& file) { sqlite3_open(file.c_str(), &database_); }
-    Intruder(const Intruder&) = delete;
-    ~Intruder() { sqlite3_close(database_); }
-
-    void run(const char* sql) {
-        ASSERT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-};
-
-/// While it lives, no file of the process can grow past a size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
 
 class SettingsTest : public testing::Test {
 protected:
