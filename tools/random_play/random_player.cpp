@@ -32,7 +32,7 @@ constexpr std::string_view odd_numbers[] = {
 /// What a keyboard might send; the fields take only some of it.
 constexpr std::string_view typed_texts[] = {"1", "0", "-", ".", "9", "e", "x", "38", "中", " ", "5.5", "-1"};
 
-/// What the game stores, a unit's keys by their first index.
+/// The keys that the game stores; of a saved unit's keys, those of the first unit.
 constexpr std::string_view stored_keys[] = {
     "无尽存档",
     "无尽存档_阳光",
@@ -74,7 +74,7 @@ const Settings::Stored odd_values[] = {
     -0.5f,
     std::string(),
     std::string("abc"),
-    std::string("Obj_../../../etc/passwd"),
+    std::string("Obj_../../../settings.db"),
     std::string("场景_主界面"),
     std::string("Obj_向日葵"),
 };
@@ -91,10 +91,6 @@ constexpr HostAnswer host_answers[] = {
 
 constexpr float game_speeds[] = {0, 1, 1, 2, 2};
 
-bool is_unit_kind(const Template& pattern) {
-    return pattern.get<Unit>() != nullptr;
-}
-
 }  // namespace
 
 RandomPlayer::RandomPlayer(Driver& driver, GameOptions options, std::uint64_t seed)
@@ -103,7 +99,7 @@ RandomPlayer::RandomPlayer(Driver& driver, GameOptions options, std::uint64_t se
         if (pattern.abstract()) continue;
         if (name.starts_with(World::scene_prefix)) scenes_.push_back(name);
         if (name.starts_with("刷怪器_")) levels_.push_back(name.substr(std::string_view("刷怪器_").size()));
-        if (name.starts_with("Obj_") && is_unit_kind(pattern)) {
+        if (name.starts_with("Obj_") && pattern.get<Unit>()) {
             for (int side : {1, 2}) kinds_.emplace_back(name, side);
         }
     }
