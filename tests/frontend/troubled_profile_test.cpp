@@ -47,6 +47,7 @@ const Trouble troubles[] = {
          return other;
      },
      "占用"},
+    {"another copy", [](const std::string& file) { return std::make_shared<AnotherCopy>(file); }, "占用"},
     {"read-only", [](const std::string& file) { return std::make_shared<ReadOnly>(file); }, "只读"},
     {"full disk", [](const std::string&) { return std::make_shared<FullDisk>(300); }, "未能保存"},
     {"coins stored as text",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -88,6 +89,20 @@ private:
     }
 
     std::string file_;
+};
+
+/// Holds the settings' folder as a copy of the game that is already running does.
+class AnotherCopy {
+public:
+    explicit AnotherCopy(const std::string& file)
+        : folder_(open(std::filesystem::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY)) {
+        flock(folder_, LOCK_EX);
+    }
+    AnotherCopy(const AnotherCopy&) = delete;
+    ~AnotherCopy() { close(folder_); }
+
+private:
+    int folder_;
 };
 
 }  // namespace hedgerow
