@@ -1,6 +1,7 @@
 #include "battlefield/unit_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battlefield/game_manager.h"
 #include "battlefield/messaging.h"
@@ -97,6 +98,10 @@ void Data_单位主属性::定义_颜色定义() {
 void Data_单位主属性::late_update() {
     无尽创建 = false;
     if (状态_被吞噬 > 0) object().destroy();
+    // Only a sandbox speed far beyond any kind's flings a unit out of every box, the border's too, and to
+    // where no number can say: there it would stay and be scanned for ever.
+    const Vec2 at = position();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) object().destroy();
 }
 
 void Data_单位主属性::on_destroy() {

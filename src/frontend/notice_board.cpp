@@ -15,6 +15,8 @@ public:
     Handle<Object> stack;
     int capacity = 3;
     float seconds = 6;
+    /// How long a note stays up at least before it gives way to one that waits.
+    float least_seconds = 1.5f;
 
     void on_create() override {
         if (instance_) return object().destroy();
@@ -23,15 +25,17 @@ public:
     }
 
     void update() override {
-        // A note that was tapped away makes room at once.
+        shown_for_ += frame_time;
+        // A note that was tapped away makes room at once, and one that has been read makes room for the next.
+        const bool gives_way = notices().waiting() && shown_for_ >= least_seconds;
         for (Object* pinned : stack->children()) {
-            if (!pinned->shown()) pinned->destroy();
+            if (!pinned->shown() || gives_way) pinned->destroy();
         }
         if (std::ssize(stack->children()) >= capacity) return;
         if (const auto text = notices().take(); text && !shows(*text)) pin(*text);
     }
 
-    FIELDS(Component, note, stack, capacity, seconds)
+    FIELDS(Component, note, stack, capacity, seconds, least_seconds)
 
 private:
     bool shows(const std::string& text) const {
@@ -42,11 +46,13 @@ private:
     void pin(const std::string& text) {
         const Handle<Object> pinned = &world().spawn_child(*note, *stack);
         pinned->get<Text>()->text = text;
+        shown_for_ = 0;
         call_after(seconds, [pinned] {
             if (pinned) pinned->destroy();
         });
     }
 
+    float shown_for_ = 0;
     static inline Handle<NoticeBoard> instance_;
 };
 

@@ -232,6 +232,16 @@ TEST_F(Cell, SandboxKeepsTheLastGoodNumber) {
     EXPECT_EQ(ui.资源_阳光, 9975);
 }
 
+TEST_F(Cell, SandboxWalkerTooFastForAnyBorderStillLeavesTheWorld) {
+    tap("僵尸卡片");
+    tap("卡槽_普通僵尸");
+    level_ui().沙盒数据栏_移动速度->text = "3e38";
+    run_frames();
+    tap(land, 5);
+    const Handle<Unit> racer = &newest();
+    EXPECT_TRUE(run_until([&] { return !racer; }, 5)) << "at " << racer->x();
+}
+
 TEST_F(Cell, SandboxDrawersChooseTheSideAndMarkTheirTab) {
     const auto open_tab = [] {
         return world().find("plant_tab_mark") ? "植物" : world().find("zombie_tab_mark") ? "僵尸" : "";

@@ -85,7 +85,10 @@ TEST_F(Endless, DamagedSaveLoadsWhatItCan) {
     store_unit(3, "Obj_向日葵", 1e30f);
     store_unit(4, "Obj_向日葵", std::numeric_limits<float>::infinity());
     store_unit(5, "Obj_向日葵", 4);
-    expect_errors(7);
+    store_unit(6, "Obj_../../../settings.db", 0);
+    store_unit(7, "Obj_向日葵", 0);
+    settings().set_string("无尽存档_单位y7", "四");
+    expect_errors(10);
     enter(endless_scene);
     EXPECT_EQ(only<Unit>().object().position().x, 4);
 

@@ -17,6 +17,8 @@ public:
         if (std::ranges::find(waiting_, text) == waiting_.end()) waiting_.push_back(std::move(text));
     }
 
+    bool waiting() const { return !waiting_.empty(); }
+
     /// Removes the oldest.
     std::optional<std::string> take() {
         if (waiting_.empty()) return std::nullopt;

@@ -51,14 +51,19 @@ std::vector<TextLine> break_lines(std::string_view text, float width,
     const std::u32string letters = decode_utf8(text);
     std::vector<TextLine> lines;
     for (std::u32string_view rest = letters; !rest.empty();) {
-        std::u32string_view line = rest.substr(0, rest.find(U'\n'));
-        if (width > 0 && !line.empty()) line = line.substr(0, first_line_length(line, width, advance));
-        rest.remove_prefix(line.size());
-        if (rest.starts_with(U'\n')) rest.remove_prefix(1);
-        while (line.ends_with(U' ')) line.remove_suffix(1);
+        // Each paragraph is looked for once: a long one would otherwise be searched again for every line.
+        const std::size_t end = rest.find(U'\n');
+        std::u32string_view paragraph = rest.substr(0, end);
+        rest.remove_prefix(end == rest.npos ? rest.size() : end + 1);
+        do {
+            std::u32string_view line = paragraph;
+            if (width > 0 && !line.empty()) line = line.substr(0, first_line_length(line, width, advance));
+            paragraph.remove_prefix(line.size());
+            while (line.ends_with(U' ')) line.remove_suffix(1);
 
-        TextLine& added = lines.emplace_back(TextLine{std::u32string(line)});
-        for (const char32_t letter : line) added.width += advance(letter);
+            TextLine& added = lines.emplace_back(TextLine{std::u32string(line)});
+            for (const char32_t letter : line) added.width += advance(letter);
+        } while (!paragraph.empty());
     }
     return lines;
 }

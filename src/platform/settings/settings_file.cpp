@@ -1,7 +1,11 @@
 #include "platform/settings/settings_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -113,7 +117,21 @@ private:
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+SettingsFile::FolderLock::FolderLock(const std::string& file)
+    : descriptor_(
+          open(std::filesystem::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    // Where the folder cannot be locked at all, the database's own locks still keep each write whole.
+    if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(descriptor_);
+    throw Error(Trouble::locked, "another copy of the game has the settings open");
+}
+
+SettingsFile::FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+SettingsFile::SettingsFile(std::string path)
+    : lock_(path), path_(std::move(path)), database_(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(path_.c_str(), &opened);
     database_.reset(opened);

@@ -20,6 +20,7 @@ public:
         Trouble trouble;
     };
 
+    /// Another copy of the game that has the file open already makes it `locked`.
     explicit SettingsFile(std::string path);
 
     /// Checks the whole file first. A value that the game could not have written reads as a NaN.
@@ -28,8 +29,21 @@ public:
     void write(const Settings::Keys& changed, const Settings::Values& values);
 
 private:
+    /// Held on the file's folder while the file is open, so that two copies never write over each other's
+    /// values.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::string& file);
+        FolderLock(const FolderLock&) = delete;
+        ~FolderLock();
+
+    private:
+        int descriptor_;
+    };
+
     void check_integrity();
 
+    FolderLock lock_;
     std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

@@ -26,5 +26,14 @@ TEST(LineBreaking, BreaksWhereAReaderExpects) {
     }
 }
 
+TEST(LineBreaking, AVeryLongParagraphBreaksIntoAllItsLines) {
+    std::string text;
+    for (int letter = 0; letter < 300'000; ++letter) text += "一";
+    const std::vector<TextLine> lines = break_lines(text + "\n二", 3, [](char32_t) { return 1.0f; });
+    ASSERT_EQ(lines.size(), 100'001u);
+    EXPECT_EQ(lines[99'999].letters, U"一一一");
+    EXPECT_EQ(lines.back().letters, U"二");
+}
+
 }  // namespace
 }  // namespace hedgerow

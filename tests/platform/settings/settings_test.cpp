@@ -1,52 +1,16 @@
 #include "platform/settings/settings.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <limits>
 
 #include "platform/core/notices.h"
 #include "support/logged_errors.h"
 #include "support/temporary_folder.h"
+#include "support/troubled_files.h"
 
 namespace hedgerow {
 namespace {
-
-/// Another program with the same file open.
-class Intruder {
-public:
-    explicit Intruder(const std::string& file) { sqlite3_open(file.c_str(), &database_); }
-    Intruder(const Intruder&) = delete;
-    ~Intruder() { sqlite3_close(database_); }
-
-    void run(const char* sql) {
-        ASSERT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-};
-
-/// While it lives, no file of the process can grow past a size.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*handler_)(int);
-};
 
 class SettingsTest : public testing::Test {
 protected:
@@ -161,7 +125,23 @@ TEST_F(SettingsTest, AFailedWriteStaysPendingUntilALaterTrySucceeds) {
     EXPECT_FALSE(store->saved());
     commit_for_ten_seconds();
     EXPECT_TRUE(store->saved());
-    EXPECT_EQ(Settings(profile.path()).get_int("coins"), 1);
+    reopen();
+    EXPECT_EQ(store->get_int("coins"), 1);
+}
+
+TEST_F(SettingsTest, ASecondCopyOfTheGameLeavesTheFileToTheFirst) {
+    Settings second(profile.path());
+    EXPECT_TRUE(told("占用"));
+    // The first spends coins on a plant while the second, which read the coins before, is given some.
+    store->set_int("coins", 40);
+    store->set_int("plant", 1);
+    store->commit();
+    second.set_int("coins", second.get_int("coins") + 10);
+    second.commit();
+    EXPECT_FALSE(second.saved());
+
+    store.reset();
+    EXPECT_EQ(Settings(profile.path()).get_int("coins"), 40);
 }
 
 TEST_F(SettingsTest, AFullDiskLeavesAllOfAFramesChangesOut) {
