@@ -1,6 +1,7 @@
 #include "platform/sdl/atlas.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace hedgerow {
 namespace {
@@ -45,27 +46,37 @@ Vec2 on_page(int x, int y) {
 
 }  // namespace
 
-Region Atlas::add(const SDL_Surface& image) {
-    if (std::max(image.w, image.h) > largest_packed_side) {
-        SDL_Texture* texture = add_texture(image.w, image.h);
-        if (premultiplied_) {
-            const Surface copy(
-                checked(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&image)), "copy an image"));
-            premultiply(*copy);
-            upload(*copy, texture, 0, 0);
-        } else {
-            upload(image, texture, 0, 0);
-        }
-        return {texture, {{0, 0}, {1, 1}}};
+Atlas::Room Atlas::reserve(int width, int height) {
+    if (std::max(width, height) > largest_packed_side) {
+        SDL_Texture* texture = add_texture(width, height);
+        return {{texture, {{0, 0}, {1, 1}}}, texture, {0, 0, width, height}, false};
     }
-    const Surface bordered = with_border(image);
-    if (premultiplied_) premultiply(*bordered);
-    Shelf& shelf = shelf_for(bordered->w, bordered->h);
-    upload(*bordered, shelf.page, shelf.free.x, shelf.free.y);
+    Shelf& shelf = shelf_for(width + 2, height + 2);
     const Vec2 corner = on_page(shelf.free.x + 1, shelf.free.y + 1);
-    shelf.free.x += bordered->w;
-    shelf.free.w -= bordered->w;
-    return {shelf.page, {corner, corner + on_page(image.w, image.h)}};
+    const Room room{{shelf.page, {corner, corner + on_page(width, height)}},
+                    shelf.page,
+                    {shelf.free.x + 1, shelf.free.y + 1, width, height},
+                    true};
+    shelf.free.x += width + 2;
+    shelf.free.w -= width + 2;
+    return room;
+}
+
+void Atlas::fill(const Room& room, const SDL_Surface& image) {
+    const SDL_Rect& place = room.place;
+    if (image.w != place.w || image.h != place.h)
+        throw std::runtime_error("an image is not the size reserved");
+    if (room.bordered) {
+        const Surface bordered = with_border(image);
+        if (premultiplied_) premultiply(*bordered);
+        upload(*bordered, room.texture, place.x - 1, place.y - 1);
+    } else if (premultiplied_) {
+        const Surface copy(checked(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&image)), "copy an image"));
+        premultiply(*copy);
+        upload(*copy, room.texture, place.x, place.y);
+    } else {
+        upload(image, room.texture, place.x, place.y);
+    }
 }
 
 void Atlas::clear() {

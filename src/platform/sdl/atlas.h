@@ -22,8 +22,24 @@ public:
     /// With `premultiplied`, each texture holds its colours multiplied by their alpha.
     Atlas(SDL_Renderer& renderer, bool premultiplied) : renderer_(renderer), premultiplied_(premultiplied) {}
 
+    /// Room for an image, made before the image itself so that it can be drawn elsewhere in the meantime.
+    struct Room {
+        Region region;
+        SDL_Texture* texture;
+        SDL_Rect place;  ///< Of the image in its texture, without the border if it has one.
+        bool bordered;
+    };
+
     /// The region lasts until `clear`.
-    Region add(const SDL_Surface& image);
+    Region add(const SDL_Surface& image) {
+        const Room room = reserve(image.w, image.h);
+        fill(room, image);
+        return room.region;
+    }
+    /// Until `fill`, what the room's region shows is undefined.
+    Room reserve(int width, int height);
+    /// With an image of the size reserved; throws for another size.
+    void fill(const Room& room, const SDL_Surface& image);
     void clear();
     /// The size of all its textures together.
     std::size_t pixels() const { return pixels_; }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "platform/graphics/cropping.h"
 #include "platform/graphics/line_breaking.h"
@@ -20,6 +24,8 @@ constexpr float small_picture = 200;
 constexpr float extra_detail = 1.75f;
 constexpr int largest_glyph = 400;
 constexpr std::size_t spare_pixels = 32 << 20;
+/// The most threads that make one frame's new images together, this one included.
+constexpr unsigned image_makers = 4;
 
 /// Images are made only at these scales, so that a pulsing figure keeps its images. They include the scales
 /// of the interface and of the world at rest.
@@ -60,7 +66,8 @@ Region cropped(const Region& region, const Box& whole, const Box& part) {
 }  // namespace
 
 void SdlPainter::paint(const SDL_Rect& viewport, float density, const std::function<void(Painter&)>& draw) {
-    if (density != density_ || atlas_.pixels() > pixel_budget_) forget_images();
+    // Images left unmade by a frame that failed hold rooms with nothing in them.
+    if (density != density_ || atlas_.pixels() > pixel_budget_ || !unmade_.empty()) forget_images();
     const bool afresh = atlas_.pixels() == 0;
     density_ = density;
     clips_ = {Box{{}, {viewport.w / density, viewport.h / density}}};
@@ -70,6 +77,7 @@ void SdlPainter::paint(const SDL_Rect& viewport, float density, const std::funct
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
     draw(*this);
+    make_unmade_images();
     batch_.submit();
 
     // Measured from what one frame needs, so that even a huge window does not start afresh every frame.
@@ -159,6 +167,7 @@ Affine SdlPainter::to_pixels(const Affine& to_screen) const {
 }
 
 void SdlPainter::forget_images() {
+    unmade_.clear();
     pictures_.clear();
     glyphs_.clear();
     atlas_.clear();
@@ -175,9 +184,40 @@ Region SdlPainter::image_of(const Picture& picture, float scale) {
     for (const PictureImage& image : images) {
         if (image.scale == scale) return image.region;
     }
-    const Surface drawn = rasterise(picture, whole_pixels(size.x * scale, Atlas::largest_side),
-                                    whole_pixels(size.y * scale, Atlas::largest_side));
-    return images.emplace_back(PictureImage{scale, atlas_.add(*drawn)}).region;
+    // The image is drawn with the others that the frame needs, once the frame has been laid out.
+    const Atlas::Room room = atlas_.reserve(whole_pixels(size.x * scale, Atlas::largest_side),
+                                            whole_pixels(size.y * scale, Atlas::largest_side));
+    unmade_.push_back({&picture, room, nullptr});
+    return images.emplace_back(PictureImage{scale, room.region}).region;
+}
+
+/// Several threads draw them, so that a large figure's many new parts do not make its first frame late.
+void SdlPainter::make_unmade_images() {
+    if (unmade_.empty()) return;
+    std::atomic<std::size_t> next = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto make_some = [&] {
+        for (std::size_t index; (index = next++) < unmade_.size();) {
+            Unmade& image = unmade_[index];
+            try {
+                image.drawn = rasterise(*image.picture, image.room.place.w, image.room.place.h);
+            } catch (...) {
+                const std::scoped_lock lock(failing);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    };
+    {
+        const auto helpers = std::min<std::size_t>(
+            {unmade_.size(), image_makers, std::max(1u, std::thread::hardware_concurrency())});
+        std::vector<std::jthread> threads;
+        for (std::size_t helper = 1; helper < helpers; ++helper) threads.emplace_back(make_some);
+        make_some();
+    }
+    if (failure) std::rethrow_exception(failure);  // What is left unmade is forgotten in the next frame.
+    for (const Unmade& image : unmade_) atlas_.fill(image.room, *image.drawn);
+    unmade_.clear();
 }
 
 const SdlPainter::GlyphImage& SdlPainter::image_of(char32_t letter, const Lettering& lettering) {

@@ -30,10 +30,20 @@ public:
     void push_clip(const Box& screen_box) override;
     void pop_clip() override;
 
+    /// Draws the new images that the frame has needed so far, as `paint` does once `draw` is done.
+    void make_unmade_images();
+
 private:
     struct PictureImage {
         float scale;
         Region region;
+    };
+
+    /// An image whose room is in the atlas, to be drawn before the frame goes to the screen.
+    struct Unmade {
+        const Picture* picture;
+        Atlas::Room room;
+        Surface drawn;
     };
 
     struct GlyphImage {
@@ -62,6 +72,7 @@ private:
     Atlas atlas_;
     std::unordered_map<const Picture*, std::vector<PictureImage>> pictures_;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs_;
+    std::vector<Unmade> unmade_;
     std::size_t pixel_budget_ = 0;
     float density_ = 1;
     std::vector<Box> clips_;  ///< The whole screen first, each inside the one before.

@@ -80,6 +80,20 @@ TEST_F(Painting, AHugeSlantedPictureKeepsItsColours) {
     EXPECT_NEAR(red_at(20, 20), 100, 3);
 }
 
+TEST_F(Painting, ManyNewImagesInOneFrameEachShowTheirOwnPicture) {
+    paint([&](Painter& painter) {
+        draw(painter, "tile", {}, Affine::of({10, 10}));
+        draw(painter, "tile#ramp", {}, Affine::of({30, 10}));
+        draw(painter, "tile", {}, Affine::of({10, 30}, 0, {0.6f, 0.6f}));
+        draw(painter, "tile#ramp", {}, Affine::of({30, 30}, 0, {0.6f, 0.6f}));
+    });
+    for (const int y : {10, 30}) {
+        EXPECT_NEAR(red_at(7, y), 100, 3) << y;
+        EXPECT_NEAR(red_at(13, y), 50, 3) << y;
+        EXPECT_LT(red_at(30, y - 4), red_at(30, y + 4) - 60) << y;
+    }
+}
+
 TEST_F(Painting, ATintDarkensBelowOneAndBrightensAbove) {
     for (const float level : {0.5f, 1.5f, 2.4f}) {
         paint([&](Painter& painter) { draw(painter, "tile", Color::grey(level)); });
