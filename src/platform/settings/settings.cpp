@@ -1,5 +1,8 @@
 #include "platform/settings/settings.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -73,7 +76,12 @@ std::string Settings::default_folder() {
     const char* data_home = std::getenv("XDG_DATA_HOME");
     if (data_home && fs::path(data_home).is_absolute()) return fs::path(data_home) / "hedgerow";
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/hedgerow";
+    // Without HOME the save would land wherever the game happened to be started.
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir ? user->pw_dir : ".";
+    }
+    return fs::path(home) / ".local/share/hedgerow";
 }
 
 void Settings::open(const std::string& folder) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "platform/core/notices.h"
 #include "support/logged_errors.h"
@@ -166,6 +168,21 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeStillGivesAWorkingStore) {
     store->commit();
     EXPECT_EQ(store->get_int("coins"), 7);
     EXPECT_FALSE(store->saved());
+}
+
+TEST(SettingsFolder, WithoutHomeIsStillTheUsersOwnAndNotTheWorkingFolder) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = keep("HOME"), data_home = keep("XDG_DATA_HOME");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const std::string folder = Settings::default_folder();
+    if (home) setenv("HOME", home->c_str(), 1);
+    if (data_home) setenv("XDG_DATA_HOME", data_home->c_str(), 1);
+    EXPECT_TRUE(std::filesystem::path(folder).is_absolute()) << folder;
+    EXPECT_TRUE(folder.ends_with("/.local/share/hedgerow")) << folder;
 }
 
 }  // namespace
