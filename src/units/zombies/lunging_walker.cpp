@@ -70,10 +70,13 @@ private:
     void lunge() {
         const float step = move_pace() * frame_time;
         速度 = std::max(速度 - braking * step, 0.f);
-        if (stop_at_tall_blocker(unit())) return;
+        // A tall blocker holds the walker where it is, or puts it back clear of its edge; it never lunges at
+        // one.
+        if (target() && target()->特性_跨越阻挡) {
+            stop_at_tall_blocker(unit());
+            return;
+        }
         object().move_by({unit().判断_当前方向 * 速度 * step, 0});
-        // A hastened lunge can clear a blocker in one step, and would let go of it before the next check.
-        if (target() && !in_front(unit(), *target(), target()->判断_厚度)) stop_at_tall_blocker(unit());
     }
 };
 REGISTER_COMPONENT(AI_热狗小鬼ai);

@@ -154,7 +154,7 @@ TEST_F(TrickWalkerTest, TheVaulterClearsOnePlantAndBitesTheNext) {
 }
 
 TEST_F(TrickWalkerTest, ATallBlockerStopsEveryJumperFromEitherSide) {
-    for (const char* kind : {"撑杆僵尸", "忍者僵尸", "热狗小鬼"}) {
+    for (const char* kind : {"撑杆僵尸", "忍者僵尸"}) {
         for (int heading : {-1, 1}) {
             SCOPED_TRACE(testing::Message() << kind << " heading " << heading);
             load("场景_沙盒_前院");
@@ -169,6 +169,44 @@ TEST_F(TrickWalkerTest, ATallBlockerStopsEveryJumperFromEitherSide) {
             EXPECT_EQ(jumper->判断_碰撞类型, 地面);
             EXPECT_GT(lost(blocker), 0);
             EXPECT_EQ(lost(behind), 0);
+        }
+    }
+}
+
+TEST_F(TrickWalkerTest, TheLungerNeverLungesAtATallBlocker) {
+    // Walking up, it strikes from where it stopped; set down within the clearance, its first strike puts it
+    // back clear of the edge. Either way it stays put.
+    for (const bool set_down_inside : {false, true}) {
+        for (const float speed : {1.f, 2.f}) {
+            for (const int heading : {-1, 1}) {
+                SCOPED_TRACE(testing::Message() << "inside " << set_down_inside << ", speed " << speed
+                                                << ", heading " << heading);
+                load("场景_沙盒_前院");
+                game_manager().游戏属性_游戏速度 = speed;
+                const Handle<Unit> blocker = wall(5);
+                blocker->特性_跨越阻挡 = true;
+                const Handle<Unit> lunger = zombie("热狗小鬼", 5 - heading);
+                lunger->判断_前进方向 = heading;
+                if (set_down_inside)
+                    lunger->object().set_position({blocker->x() - heading * 0.4f, lunger->y()});
+                const auto clearance = [&] {
+                    return heading * (blocker->x() - heading * blocker->判断_厚度 - lunger->x());
+                };
+                // The first strike starts a lunge.
+                ASSERT_TRUE(run_until([&] { return lost(blocker) > 0; }, 10));
+                run_frames();
+                const float held = lunger->x();
+                if (set_down_inside) {
+                    EXPECT_NEAR(clearance(), 0.5f, 0.001f);
+                } else {
+                    EXPECT_GT(clearance(), 0.5f);
+                }
+                for (int frame = 0; frame < 240; ++frame) {
+                    run_frames();
+                    ASSERT_EQ(lunger->x(), held) << "frame " << frame;
+                }
+                EXPECT_GT(lost(blocker), 10);
+            }
         }
     }
 }
