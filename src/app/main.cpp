@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/frame_pacer.h"
+#include "app/options.h"
 #include "frontend/game.h"
 #include "platform/core/log.h"
 #include "platform/graphics/draw_order.h"
@@ -21,9 +22,11 @@ struct Options {
 
 void describe(CLI::App& app, Options& options) {
     app.add_option("--profile", options.game.profile, "The folder of the stored settings")
+        ->check(profile_folder)
         ->type_name("DIR")
         ->capture_default_str();
     app.add_option("--seed", options.game.seed, "The seed of all chance; without it every run differs")
+        ->check(seed_number)
         ->type_name("N");
     app.add_option("--region", options.game.region, "The host's answer to the region check")
         ->type_name("ANSWER")

@@ -39,9 +39,15 @@ if grep -q '^error:' log; then fail "the game logged an error"; fi
 # know, it fails and says why in one line, whatever the libraries beneath it would have said.
 refuses() {
     local status=0
-    "$@" >/dev/null 2>refusal || status=$?
+    timeout 20 "$@" >/dev/null 2>refusal || status=$?
     cp refusal log
     ((status != 0)) && (($(wc -l <refusal) == 1))
 }
 refuses env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=nowhere "$program" --profile profile || fail "without a display it did not refuse in one line"
 refuses "$program" --no-such-option || fail "an unknown option was not refused in one line"
+# Nor does it take a value that it would quietly turn into another: an empty profile keeps nothing, and a seed
+# out of range or with a sign would wrap.
+for refused in '--profile=' '--seed=-1' '--seed=+7' '--seed=18446744073709551616' '--seed=99999999999999999999999'; do
+    refuses "$program" "${refused%%=*}" "${refused#*=}" || fail "$refused was not refused in one line"
+    grep -q -- "${refused%%=*}" refusal || fail "the refusal of $refused did not name the option"
+done

@@ -32,3 +32,6 @@ wait "$playtest"
 [[ $(identify -format '%wx%h' 'main menu.png') == 1280x720 ]]
 [[ $("$program" --profile profile <<<'store Coin') == '{"value":250}' ]]
 [[ $("$program" <<<'store Coin') == '{"value":null}' ]]
+[[ $("$program" --seed 18446744073709551615 <<<'run 0') == '{"scene":"场景_加载","errors":0}' ]]
+if "$program" --seed -1 </dev/null 2>/dev/null; then echo "a negative seed was taken" && exit 1; fi
+if "$program" --profile '' </dev/null 2>/dev/null; then echo "an empty profile was taken" && exit 1; fi

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/options.h"
 #include "driver/driver.h"
 #include "platform/audio/clip.h"
 #include "platform/core/log.h"
@@ -12,9 +13,12 @@ int main(int argc, char** argv) {
     GameOptions options;
     bool verbose = false;
     CLI::App app("Runs Hedgerow without a window: one command a line in, one line of JSON out.", "playtest");
-    app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+    app.add_option("--seed", options.seed, "The seed of all chance")
+        ->check(seed_number)
+        ->capture_default_str();
     app.add_option("--profile", options.profile,
-                   "The folder of the stored settings; without it none are kept");
+                   "The folder of the stored settings; without it none are kept")
+        ->check(profile_folder);
     app.add_option("--region", options.region, "The host's answer to the region check")
         ->capture_default_str();
     app.add_flag("--verbose", verbose, "Also log the debug lines");
