@@ -8,8 +8,9 @@
 
 namespace hedgerow {
 
+/// A debt is no total that the game can have stored.
 inline int stored_coins() {
-    return settings().get_int("Coin");
+    return settings().get_int("Coin", 0, 0, std::numeric_limits<int>::max());
 }
 
 /// A total too large to store stays at the largest one instead of wrapping into debt.

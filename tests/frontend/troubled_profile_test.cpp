@@ -56,6 +56,12 @@ const Trouble troubles[] = {
          return nullptr;
      },
      "无法识别"},
+    {"coins in debt",
+     [](const std::string& file) {
+         Intruder(file).run("UPDATE settings SET value = -500 WHERE key = 'Coin'");
+         return nullptr;
+     },
+     "无法识别"},
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -113,7 +119,7 @@ TEST_P(TroubledProfile, IsToldAndTheGamePlaysWithoutLosingWhatWasSaved) {
     if (trouble.damaged) {
         EXPECT_EQ(bytes_of(file + ".damaged-1"), troubled);
         EXPECT_EQ(Intruder(file).stored("Coin"), 100) << "the new file keeps the new coins";
-    } else if (trouble.name == "coins stored as text") {
+    } else if (trouble.name.starts_with("coins ")) {
         EXPECT_EQ(Intruder(file).stored("Coin"), 100);
     } else {
         EXPECT_EQ(bytes_of(file), before) << trouble.name;

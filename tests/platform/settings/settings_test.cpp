@@ -62,6 +62,7 @@ TEST_F(SettingsTest, ValuesKeepTheirTypesThroughARestartAndUnchangedOnesAreNotWr
 
 TEST_F(SettingsTest, AnUnusableValueReadsAsTheFallbackAndIsReportedOnce) {
     store->set_float("nan", std::numeric_limits<float>::quiet_NaN());
+    store->set_int("debt", -500);
     store->commit();
     Intruder(file).run("INSERT INTO settings VALUES ('huge', 1 << 40), ('vast', 1e300), ('blob', x'00')");
     reopen();
@@ -72,12 +73,16 @@ TEST_F(SettingsTest, AnUnusableValueReadsAsTheFallbackAndIsReportedOnce) {
         EXPECT_EQ(store->get_float("vast", 2), 2);
         EXPECT_EQ(store->get_int("huge", 2), 2);
         EXPECT_EQ(store->get_string("blob"), "");
+        EXPECT_EQ(store->get_int("debt", 2, 0, 1000), 2);
+        EXPECT_EQ(store->get_int("huge", 3, 0, 1000), 3);
     };
-    EXPECT_EQ(errors_from(read_all), 5);
+    EXPECT_EQ(errors_from(read_all), 6);
     EXPECT_EQ(errors_from(read_all), 0);
     EXPECT_TRUE(told("默认值"));
     EXPECT_FALSE(waiting.take());
     EXPECT_EQ(store->get_int("coins"), 100);
+    EXPECT_EQ(store->get_int("coins", 2, 100, 100), 100);
+    EXPECT_FALSE(waiting.take());
 }
 
 TEST_F(SettingsTest, EachDamagedFileIsKeptUnderANewName) {
