@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/ui/hit_test.h"
 #include "platform/ui/widgets.h"
 #include "support/level_test.h"
 
@@ -15,6 +16,27 @@ protected:
         settings().set_string("无尽存档_单位种类" + suffix, kind);
         settings().set_float("无尽存档_单位x" + suffix, x);
         settings().set_float("无尽存档_单位生命值" + suffix, 50);
+    }
+
+    static bool stored_unit(int index) {
+        return settings().find("无尽存档_单位种类" + std::to_string(index)) ||
+               settings().find("无尽存档_单位生命值" + std::to_string(index));
+    }
+
+    static std::string notice_shown() {
+        for (const WidgetInfo& widget : visible_widgets()) {
+            if (widget.name == "notice") return widget.text;
+        }
+        return "";
+    }
+
+    /// Continues the saved run from the main menu, as the player does.
+    void continue_from_the_menu() {
+        settings().set_int("YinSi", 1);
+        load("场景_主界面");
+        tap("无尽模式");
+        tap("无尽继续游戏");
+        run_frames(2);
     }
 };
 
@@ -88,12 +110,35 @@ TEST_F(Endless, DamagedSaveLoadsWhatItCan) {
     store_unit(6, "Obj_../../../settings.db", 0);
     store_unit(7, "Obj_向日葵", 0);
     settings().set_string("无尽存档_单位y7", "四");
-    expect_errors(10);
+    expect_errors(11);
     enter(endless_scene);
     EXPECT_EQ(only<Unit>().object().position().x, 4);
 
     level_ui().无尽保存数据();
     EXPECT_GT(settings().get_int("无尽_当前波数"), 0);
+}
+
+TEST_F(Endless, ASmallerLawnLeavesNothingOfTheLargerOneBefore) {
+    use_real_profile();
+    for (int index = 0; index < 5; ++index) store_unit(index, "Obj_向日葵", 0);
+    begin_quiet_battle(endless_scene);
+    place("Obj_豌豆射手", 2, 3);
+    place("Obj_向日葵", 1, 1);
+    run_frames();
+    level_ui().无尽保存数据();
+    run_frames();
+    restart();
+
+    ASSERT_EQ(settings().get_int("无尽存档_单位数"), 2);
+    EXPECT_TRUE(stored_unit(0) && stored_unit(1));
+    for (int index = 2; index < 5; ++index) EXPECT_FALSE(stored_unit(index)) << index;
+
+    // A count that has been damaged brings back only what is there, and says so.
+    settings().set_int("无尽存档_单位数", 5000);
+    expect_errors();
+    continue_from_the_menu();
+    EXPECT_EQ(all<Unit>().size(), 2u);
+    EXPECT_EQ(notice_shown(), "无尽存档有一部分已损坏，其余内容已经恢复。");
 }
 
 TEST(EndlessStage, ChangesAtTheEdgesOfItsTable) {
