@@ -120,16 +120,27 @@ const T* Settings::usable(std::string_view key) const {
     const Stored* stored = find(key);
     if (!stored) return nullptr;
     if (std::holds_alternative<T>(*stored) && is_sound(*stored)) return &std::get<T>(*stored);
-    if (reported_.emplace(key).second) {
-        log_error("the stored setting '{}' holds an unusable value", key);
-        notices().post("存档中有无法识别的数据，已改用默认值。");
-    }
+    report_unusable(key);
     return nullptr;
+}
+
+void Settings::report_unusable(std::string_view key) const {
+    if (!reported_.emplace(key).second) return;
+    log_error("the stored setting '{}' holds an unusable value", key);
+    notices().post("存档中有无法识别的数据，已改用默认值。");
 }
 
 int Settings::get_int(std::string_view key, int fallback) const {
     const int* value = usable<int>(key);
     return value ? *value : fallback;
+}
+
+int Settings::get_int(std::string_view key, int fallback, int lowest, int highest) const {
+    const int* value = usable<int>(key);
+    if (!value) return fallback;
+    if (*value >= lowest && *value <= highest) return *value;
+    report_unusable(key);
+    return fallback;
 }
 
 float Settings::get_float(std::string_view key, float fallback) const {

@@ -30,6 +30,8 @@ public:
 
     // A value of another type, or a float that is not finite, reads as the fallback and is reported once.
     int get_int(std::string_view key, int fallback = 0) const;
+    /// As above, and a value outside [lowest, highest] is unusable too.
+    int get_int(std::string_view key, int fallback, int lowest, int highest) const;
     float get_float(std::string_view key, float fallback = 0) const;
     std::string get_string(std::string_view key, std::string_view fallback = "") const;
     /// The value as it is stored, if there is one.
@@ -54,6 +56,7 @@ private:
     void set(std::string_view key, Stored value);
     template <class T>
     const T* usable(std::string_view key) const;
+    void report_unusable(std::string_view key) const;
 
     Values values_;
     Keys pending_;
