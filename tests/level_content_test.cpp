@@ -80,7 +80,7 @@ protected:
         Names stages;
         load("场景_主界面");
         auto& menu = *world().find("Data_主界面UI")->get<Data_主界面UI>();
-        for (int wave = -1; wave <= 120; ++wave) {
+        for (int wave = 0; wave <= 120; ++wave) {
             stages.insert(endless_stage(wave));
             settings().set_int("无尽_存档波数", wave);
             menu.无尽继续游戏();

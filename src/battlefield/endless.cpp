@@ -1,7 +1,6 @@
 #include "battlefield/endless.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "battlefield/advertising.h"
 #include "battlefield/cards_and_grid.h"
@@ -18,6 +17,15 @@ namespace {
 
 constexpr int stored_picks = 9;
 constexpr int no_pick = -1;
+
+constexpr std::string_view wave_key = "无尽_当前波数";
+constexpr std::string_view saved_wave_key = "无尽_存档波数";
+constexpr std::string_view best_wave_key = "无尽_最大波数";
+/// Each wave adds a tenth of a stage's own zombies; by this one a stage sends a thousand times as many, which
+/// no run survives to see. A stored wave beyond it has been damaged.
+constexpr int most_waves = 10'000;
+/// The first wave that begins on a saved lawn.
+constexpr int first_saved_wave = 2;
 
 constexpr struct {
     int first_wave;
@@ -40,12 +48,29 @@ bool was_picked(int grid_index) {
     return false;
 }
 
+/// In place of an unusable wave: the other stored wave, but never so early that a saved lawn stays behind.
+int stand_in_wave(std::string_view other_key, int fallback) {
+    const int wave = settings().get_int(other_key, fallback, 0, most_waves);
+    return endless_run_saved() ? std::max(wave, first_saved_wave) : wave;
+}
+
+/// A stored wave, which reads as `fallback` when missing. One that is unusable, or that no run reaches, is
+/// reported, and the other stored wave stands in for it.
+int stored_wave(std::string_view key, std::string_view other_key, int fallback) {
+    if (!settings().find(key)) return fallback;
+    constexpr int unusable = -1;
+    const int wave = settings().get_int(key, unusable, 0, most_waves);
+    return wave == unusable ? stand_in_wave(other_key, fallback) : wave;
+}
+
 }  // namespace
 
 int endless_wave(int fallback) {
-    // Leaves room for the wave before and the wave after, whatever has been stored.
-    constexpr int limit = std::numeric_limits<int>::max() - 1;
-    return std::clamp(settings().get_int("无尽_当前波数", fallback), -limit, limit);
+    return stored_wave(wave_key, saved_wave_key, fallback);
+}
+
+int best_endless_wave() {
+    return stored_wave(best_wave_key, saved_wave_key, 0);
 }
 
 bool endless_run_saved() {
@@ -54,13 +79,13 @@ bool endless_run_saved() {
 
 void reset_endless_run() {
     settings().set_string("关卡", endless_stage(1));
-    settings().set_int("无尽_当前波数", 1);
+    settings().set_int(wave_key, 1);
     settings().set_int("无尽存档_霸王蕉", 0);
     settings().set_int("无尽存档", 0);
 }
 
 void rewind_to_saved_wave() {
-    settings().set_int("无尽_当前波数", settings().get_int("无尽_存档波数"));
+    settings().set_int(wave_key, stored_wave(saved_wave_key, wave_key, 0));
 }
 
 std::string endless_stage(int wave) {
@@ -111,12 +136,12 @@ void Mannger_UI管理器::无尽查看() {
 }
 
 void Mannger_UI管理器::无尽保存数据() {
-    const int next_wave = endless_wave(1) + 1;
+    const int next_wave = std::min(endless_wave(1) + 1, most_waves);
     settings().set_int("无尽存档", 1);
     settings().set_int("无尽存档_阳光", 资源_阳光);
-    settings().set_int("无尽_当前波数", next_wave);
-    settings().set_int("无尽_存档波数", next_wave);
-    if (settings().get_int("无尽_最大波数") < next_wave) settings().set_int("无尽_最大波数", next_wave);
+    settings().set_int(wave_key, next_wave);
+    settings().set_int(saved_wave_key, next_wave);
+    settings().set_int(best_wave_key, std::max(best_endless_wave(), next_wave));
     save_lawn();
 }
 

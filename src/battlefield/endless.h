@@ -10,6 +10,8 @@ inline constexpr std::string_view endless_scene = "场景_无尽_前院白天";
 
 /// The stage being played, counted from 1.
 int endless_wave(int fallback);
+/// The furthest wave that any run has reached.
+int best_endless_wave();
 bool endless_run_saved();
 /// Stores the first stage as the level to play and discards the saved run.
 void reset_endless_run();

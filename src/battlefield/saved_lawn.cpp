@@ -1,7 +1,9 @@
 #include "battlefield/saved_lawn.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "battlefield/cards_and_grid.h"
 #include "battlefield/unit_record.h"
@@ -14,6 +16,7 @@ namespace hedgerow {
 namespace {
 
 constexpr std::string_view count_key = "无尽存档_单位数";
+constexpr std::string_view unit_key_prefix = "无尽存档_";
 // No real run comes near either limit, so a save beyond them has been damaged.
 constexpr int most_units = 20000;
 constexpr Box plausible_places = Box::around({}, {200, 200});
@@ -23,6 +26,8 @@ class SavedUnit {
 public:
     explicit SavedUnit(int index) : index_(index) {}
 
+    /// Whether the save holds this unit, even as one that was left out.
+    bool stored() const { return settings().find(key("单位种类")); }
     std::string kind() const { return settings().get_string(key("单位种类")); }
     void set_kind(const std::string& kind) const { settings().set_string(key("单位种类"), kind); }
 
@@ -38,7 +43,9 @@ public:
     Vec2 position() const { return {coordinate("单位x"), coordinate("单位y")}; }
 
 private:
-    std::string key(std::string_view name) const { return fmt::format("无尽存档_{}{}", name, index_); }
+    std::string key(std::string_view name) const {
+        return fmt::format("{}{}{}", unit_key_prefix, name, index_);
+    }
 
     float coordinate(std::string_view name) const {
         const bool stored = settings().find(key(name));
@@ -73,6 +80,23 @@ void save_unit(const Object& object, const SavedUnit& saved) {
     for_each_kept_field(*unit, [&](std::string_view name, auto value) { saved.write(name, value); });
 }
 
+/// The index that a unit's key ends in. No other key of the endless save ends in a digit.
+std::optional<int> unit_index(std::string_view key) {
+    const std::size_t digits = key.find_last_not_of("0123456789") + 1;
+    if (digits == key.size()) return std::nullopt;
+    int index = 0;
+    const bool fits = std::from_chars(key.data() + digits, key.data() + key.size(), index).ec == std::errc{};
+    return fits ? index : std::numeric_limits<int>::max();
+}
+
+/// Removes what is stored of the units at `first` and beyond, which an older, larger lawn left behind.
+void forget_units_from(int first) {
+    for (const std::string& key : settings().keys_beginning(unit_key_prefix)) {
+        const std::optional<int> index = unit_index(key);
+        if (index && *index >= first) settings().erase(key);
+    }
+}
+
 void report_damage(const std::string& detail) {
     log_error("endless save: {}", detail);
     notices().post("无尽存档有一部分已损坏，其余内容已经恢复。");
@@ -104,6 +128,7 @@ void save_lawn() {
     int count = 0;
     for (const Object* object : world().tagged(unit_tag)) save_unit(*object, SavedUnit(count++));
     settings().set_int(count_key, count);
+    forget_units_from(count);
 }
 
 void restore_lawn() {
@@ -112,7 +137,17 @@ void restore_lawn() {
         report_damage(fmt::format("it claims {} units; only the first {} are read", count, most_units));
         count = most_units;
     }
-    for (int index = 0; index < count; ++index) restore_unit(SavedUnit(index));
+    int missing = 0;
+    for (int index = 0; index < count; ++index) {
+        const SavedUnit saved(index);
+        if (saved.stored()) {
+            restore_unit(saved);
+        } else {
+            ++missing;
+        }
+    }
+    if (missing > 0)
+        report_damage(fmt::format("it claims {} units, of which {} are not stored", count, missing));
 }
 
 }  // namespace hedgerow

@@ -47,8 +47,7 @@ void Data_主界面UI::start() {
 
 void Data_主界面UI::update() {
     if (Coin_txt) Coin_txt->text = std::to_string(stored_coins());
-    if (无尽最高波数)
-        无尽最高波数->text = fmt::format("历史最高： {} 波", settings().get_int("无尽_最大波数"));
+    if (无尽最高波数) 无尽最高波数->text = fmt::format("历史最高： {} 波", best_endless_wave());
     if (无尽_UI_继续游戏 && !endless_run_saved()) 无尽_UI_继续游戏->interactable = false;
 }
 

@@ -1,7 +1,12 @@
 #include "battlefield/endless.h"
 
+#include <fmt/core.h>
+
+#include <functional>
 #include <limits>
 
+#include "frontend/main_menu.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/widgets.h"
 #include "support/level_test.h"
 
@@ -15,6 +20,28 @@ protected:
         settings().set_string("无尽存档_单位种类" + suffix, kind);
         settings().set_float("无尽存档_单位x" + suffix, x);
         settings().set_float("无尽存档_单位生命值" + suffix, 50);
+    }
+
+    static bool stored_unit(int index) {
+        return settings().find("无尽存档_单位种类" + std::to_string(index)) ||
+               settings().find("无尽存档_单位生命值" + std::to_string(index));
+    }
+
+    static std::string notice_shown() {
+        for (const WidgetInfo& widget : visible_widgets()) {
+            if (widget.name == "notice") return widget.text;
+        }
+        return "";
+    }
+
+    /// Continues the saved run from the main menu, as the player does, after a look at the menu.
+    void continue_from_the_menu(const std::function<void()>& look = [] {}) {
+        settings().set_int("YinSi", 1);
+        load("场景_主界面");
+        look();
+        tap("无尽模式");
+        tap("无尽继续游戏");
+        run_frames(2);
     }
 };
 
@@ -77,6 +104,7 @@ TEST_F(Endless, DefeatDiscardsTheSave) {
 }
 
 TEST_F(Endless, DamagedSaveLoadsWhatItCan) {
+    settings().set_int("无尽存档", 1);
     settings().set_int("无尽_当前波数", std::numeric_limits<int>::max());
     settings().set_int("无尽存档_单位数", 2'000'000'000);
     store_unit(0, "Obj_没有这种", 0);
@@ -88,12 +116,74 @@ TEST_F(Endless, DamagedSaveLoadsWhatItCan) {
     store_unit(6, "Obj_../../../settings.db", 0);
     store_unit(7, "Obj_向日葵", 0);
     settings().set_string("无尽存档_单位y7", "四");
-    expect_errors(10);
+    expect_errors(12);
     enter(endless_scene);
     EXPECT_EQ(only<Unit>().object().position().x, 4);
 
     level_ui().无尽保存数据();
     EXPECT_GT(settings().get_int("无尽_当前波数"), 0);
+}
+
+TEST_F(Endless, ASmallerLawnLeavesNothingOfTheLargerOneBefore) {
+    use_real_profile();
+    for (int index = 0; index < 5; ++index) store_unit(index, "Obj_向日葵", 0);
+    begin_quiet_battle(endless_scene);
+    place("Obj_豌豆射手", 2, 3);
+    place("Obj_向日葵", 1, 1);
+    run_frames();
+    level_ui().无尽保存数据();
+    run_frames();
+    restart();
+
+    ASSERT_EQ(settings().get_int("无尽存档_单位数"), 2);
+    EXPECT_TRUE(stored_unit(0) && stored_unit(1));
+    for (int index = 2; index < 5; ++index) EXPECT_FALSE(stored_unit(index)) << index;
+
+    // A count that has been damaged brings back only what is there, and says so.
+    settings().set_int("无尽存档_单位数", 5000);
+    expect_errors();
+    continue_from_the_menu();
+    EXPECT_EQ(all<Unit>().size(), 2u);
+    EXPECT_EQ(notice_shown(), "无尽存档有一部分已损坏，其余内容已经恢复。");
+}
+
+TEST_F(Endless, AWaveThatNoRunReachesIsReportedAndTheLawnStillComesBack) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        int wave, saved_wave, best_wave;
+        int played, best_shown, unusable;
+    } cases[] = {
+        {-most, -most, 9, 2, 9, 2},
+        {most, most, most, 2, 2, 3},
+        {6, 10'001, 9, 6, 9, 1},
+        {-5, 7, -1, 7, 7, 1},
+    };
+    for (const auto& [wave, saved_wave, best_wave, played, best_shown, unusable] : cases) {
+        SCOPED_TRACE(wave);
+        start({});
+        settings().set_int("无尽存档", 1);
+        settings().set_int("无尽存档_阳光", 275);
+        settings().set_int("无尽存档_单位数", 1);
+        store_unit(0, "Obj_向日葵", -4);
+        settings().set_int("无尽_当前波数", wave);
+        settings().set_int("无尽_存档波数", saved_wave);
+        settings().set_int("无尽_最大波数", best_wave);
+        set_waves(pattern<Data_刷怪器>("刷怪器_" + endless_stage(played)), {10});
+        expect_errors(unusable);
+
+        continue_from_the_menu([&] {
+            EXPECT_EQ(only<Data_主界面UI>().无尽最高波数->text, fmt::format("历史最高： {} 波", best_shown));
+        });
+        EXPECT_EQ(level_ui().UI_无尽波数->text, fmt::format("第 {} 波", played));
+        EXPECT_EQ(spawner().first_route[0].counts, std::vector{10 + played});
+        EXPECT_EQ(all<Unit>().size(), 1u);
+        EXPECT_EQ(level_ui().资源_阳光, 275);
+        EXPECT_EQ(notice_shown(), unusable > 0 ? "存档中有无法识别的数据，已改用默认值。" : "");
+
+        level_ui().无尽保存数据();
+        EXPECT_EQ(settings().get_int("无尽_存档波数"), played + 1);
+        EXPECT_EQ(settings().get_int("无尽_最大波数"), std::max(best_shown, played + 1));
+    }
 }
 
 TEST(EndlessStage, ChangesAtTheEdgesOfItsTable) {

@@ -106,6 +106,15 @@ const Settings::Stored* Settings::find(std::string_view key) const {
     return found == values_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Settings::keys_beginning(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix);
+         ++entry) {
+        keys.push_back(entry->first);
+    }
+    return keys;
+}
+
 template <class T>
 const T* Settings::usable(std::string_view key) const {
     const Stored* stored = find(key);

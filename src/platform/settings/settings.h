@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/core/service.h"
 
@@ -35,6 +36,8 @@ public:
     std::string get_string(std::string_view key, std::string_view fallback = "") const;
     /// The value as it is stored, if there is one.
     const Stored* find(std::string_view key) const;
+    /// The stored keys that begin so, in order.
+    std::vector<std::string> keys_beginning(std::string_view prefix) const;
 
     void set_int(std::string_view key, int value) { set(key, value); }
     void set_float(std::string_view key, float value) { set(key, value); }
