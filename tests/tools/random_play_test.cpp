@@ -2,53 +2,104 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
-#include <sstream>
 
+#include "battlefield/endless.h"
+#include "frontend/coins.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "support/temporary_folder.h"
 
 namespace hedgerow {
 namespace {
 
-/// A level that the menus offer before its waves have been made is reported, and is not this test's fault.
-bool names_a_missing_level(const std::string& line) {
-    const std::string_view preview = "there is no template '僵尸预览_";
-    const std::size_t at = line.find(preview);
-    if (at == std::string::npos) return false;
-    const std::string rest = line.substr(at + preview.size());
-    return !world().find_template("刷怪器_" + rest.substr(0, rest.find('\'')));
-}
-
-/// The player writes nonsense into the save, and the game is to say so.
-bool told_of_a_meddled_save(const std::string& line) {
-    return line.ends_with("holds an unusable value") || line.starts_with("error: endless save: ");
-}
-
 TEST(RandomPlay, BreaksNothingOnAStoredProfile) {
     const Speaker silence;
     int placed = 0;
     double in_battle = 0;
-    for (const std::uint64_t seed : {11, 12, 13, 14}) {
+    int refusals = 0;
+    for (const std::uint64_t seed : {11, 12, 13, 20}) {
         const TemporaryFolder profile;
         const GameOptions options{.profile = profile.path(), .seed = seed};
+        Meddling meddling;
+        const ErrorSorter errors(meddling);
         testing::internal::CaptureStderr();
-        Driver driver(game_library(), options);
-        RandomPlayer player(driver, options, seed);
-        player.play(150);
-        std::istringstream logged(testing::internal::GetCapturedStderr());
-
-        EXPECT_TRUE(player.tally().faults.empty()) << seed;
-        placed += player.tally().units_placed;
-        in_battle += player.tally().battle_seconds;
-        for (std::string line; std::getline(logged, line);) {
-            EXPECT_TRUE(!line.starts_with("error: ") || told_of_a_meddled_save(line) ||
-                        names_a_missing_level(line))
-                << seed << ": " << line;
+        RandomPlayer::Tally tally;
+        {
+            Driver driver(game_library(), options);
+            RandomPlayer player(driver, options, seed, meddling);
+            player.play(150);
+            tally = player.tally();
         }
+        testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(went_wrong(tally, errors))
+            << seed << ": " << testing::PrintToString(errors.unexplained()) << " and the faults "
+            << testing::PrintToString(tally.faults);
+        placed += tally.units_placed;
+        in_battle += tally.battle_seconds;
+        refusals += errors.explained();
     }
     EXPECT_GT(placed, 100);
     EXPECT_GT(in_battle, 120);
+    EXPECT_GT(refusals, 0) << "the player is to meddle with the save";
+}
+
+class RandomPlayErrors : public GameTest {};
+
+// Ways in which the game refuses what it finds stored.
+void read_damaged_coins(Driver&) {
+    settings().set_float("Coin", std::numeric_limits<float>::quiet_NaN());
+    stored_coins();
+}
+
+void enter_an_unknown_level(Driver& driver) {
+    settings().set_string("关卡", "abc");
+    driver.load(endless_scene);
+}
+
+void continue_a_damaged_endless_run(Driver& driver) {
+    settings().set_int("无尽_当前波数", 2);
+    settings().set_int("无尽存档_单位数", 1);
+    settings().set_string("无尽存档_单位种类0", "abc");
+    driver.load(endless_scene);
+}
+
+TEST_F(RandomPlayErrors, OnlyThoseThatItsOwnMeddlingExplainsAreForgiven) {
+    const struct {
+        std::vector<std::pair<std::string, Settings::Stored>> meddled;
+        void (*refusal)(Driver&);
+        bool explained;
+    } cases[] = {
+        {{{"Coin", std::numeric_limits<float>::quiet_NaN()}}, read_damaged_coins, true},
+        {{{"Coin", 1}}, read_damaged_coins, true},
+        // The game stored it itself, or the player wrote other keys.
+        {{}, read_damaged_coins, false},
+        {{{"YinSi", std::numeric_limits<float>::quiet_NaN()}, {"无尽存档", 1}}, read_damaged_coins, false},
+        {{{"关卡", "abc"}}, enter_an_unknown_level, true},
+        {{{"无尽存档_单位种类0", "abc"}}, enter_an_unknown_level, true},
+        // The level is named, but not from a text the player wrote.
+        {{{"关卡", 1}}, enter_an_unknown_level, false},
+        {{{"关卡", ""}, {"关卡", "ab"}, {"关卡", "bc"}}, enter_an_unknown_level, false},
+        {{{"无尽存档_单位种类0", "abc"}}, continue_a_damaged_endless_run, true},
+        {{{"无尽_最大波数", -1}}, continue_a_damaged_endless_run, true},
+        {{{"Coin", "abc"}, {"关卡", "abc"}}, continue_a_damaged_endless_run, false},
+    };
+    for (const auto& [meddled, refusal, explained] : cases) {
+        start({});
+        Meddling meddling;
+        for (const auto& [key, value] : meddled) meddling.wrote(key, value);
+        const ErrorSorter errors(meddling);
+        testing::internal::CaptureStderr();
+        const int logged = errors_from([&] { refusal(*this); });
+        const std::string line = testing::internal::GetCapturedStderr();
+        expect_errors(logged);
+
+        ASSERT_EQ(logged, 1) << line;
+        EXPECT_EQ(errors.explained(), explained ? 1 : 0) << line;
+        EXPECT_EQ(went_wrong({}, errors), !explained) << line;
+    }
 }
 
 /// The state after each of many stretches of play.
@@ -57,7 +108,8 @@ std::vector<std::uint64_t> play_and_record(std::uint64_t seed) {
     const GameOptions options{.seed = seed};
     testing::internal::CaptureStderr();
     Driver driver(game_library(), options);
-    RandomPlayer player(driver, options, seed);
+    Meddling meddling;
+    RandomPlayer player(driver, options, seed, meddling);
     std::vector<std::uint64_t> states;
     for (int stretch = 0; stretch < 60; ++stretch) {
         player.play(2);

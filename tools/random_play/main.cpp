@@ -8,6 +8,7 @@
 
 #include "platform/audio/clip.h"
 #include "platform/core/log.h"
+#include "random_play/meddling.h"
 #include "random_play/random_player.h"
 
 namespace {
@@ -49,38 +50,46 @@ int main(int argc, char** argv) {
             (std::filesystem::temp_directory_path() / fmt::format("hedgerow-random-{}", getpid())).string();
     }
 
-    int faults = 0;
+    bool failed = false;
     try {
         const Library library(Library::default_folder());
         Speaker silence;
+        Meddling meddling;  // with the profile, which the runs share
         for (std::uint64_t seed = first_seed; seed < first_seed + seeds; ++seed) {
             const GameOptions options{.profile = profile, .seed = seed};
-            const int errors_before = errors_logged();
             const auto began = std::chrono::steady_clock::now();
-            Driver driver(library, options);
-            RandomPlayer player(driver, options, seed);
-            while (player.tally().seconds < minutes * 60) {
-                alarm(patience_seconds);
-                player.step();
+            const ErrorSorter errors(meddling);
+            RandomPlayer::Tally tally;
+            std::uint64_t ending = 0;
+            {
+                Driver driver(library, options);
+                RandomPlayer player(driver, options, seed, meddling);
+                while (player.tally().seconds < minutes * 60) {
+                    alarm(patience_seconds);
+                    player.step();
+                }
+                alarm(0);
+                tally = player.tally();
+                ending = RandomPlayer::fingerprint();
             }
-            alarm(0);
-            const RandomPlayer::Tally& tally = player.tally();
-            const int errors = errors_logged() - errors_before;
-            faults += errors;
+            failed = failed || went_wrong(tally, errors);
             fmt::print(
                 "seed {}: {:.0f} game seconds ({:.0f} in battle) in {:.0f} s, {} actions, {} taps, {} "
-                "scenes, "
-                "{} runs, {} units placed, at most {} at once, {} errors, ending at {:016x}\n",
+                "scenes, {} runs, {} units placed, at most {} at once, {} errors ({} refusals of what was "
+                "meddled with in the save), ending at {:016x}\n",
                 seed, tally.seconds, tally.battle_seconds,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
                 tally.actions, tally.taps, tally.scenes, tally.restarts + 1, tally.units_placed,
-                tally.most_units, errors, RandomPlayer::fingerprint());
+                tally.most_units, errors.explained() + std::ssize(errors.unexplained()), errors.explained(),
+                ending);
+            if (errors.explained() > 0) fmt::print("  the first refusal: {}\n", errors.first_explained());
+            for (const std::string& error : errors.unexplained()) fmt::print("  error: {}\n", error);
             std::fflush(stdout);
         }
     } catch (const std::exception& error) {
         log_error("{}", error.what());
-        faults = 1;
+        failed = true;
     }
     if (own_profile) std::filesystem::remove_all(profile);
-    return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -93,8 +93,8 @@ constexpr float game_speeds[] = {0, 1, 1, 2, 2};
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(Driver& driver, GameOptions options, std::uint64_t seed)
-    : driver_(driver), options_(std::move(options)), chance_(seed) {
+RandomPlayer::RandomPlayer(Driver& driver, GameOptions options, std::uint64_t seed, Meddling& meddling)
+    : driver_(driver), options_(std::move(options)), meddling_(meddling), chance_(seed) {
     for (const auto& [name, pattern] : world().templates()) {
         if (pattern.abstract()) continue;
         if (name.starts_with(World::scene_prefix)) scenes_.push_back(name);
@@ -301,7 +301,7 @@ void RandomPlayer::wait() {
 void RandomPlayer::change_scene() {
     ++tally_.scenes;
     const std::string& scene = any_of(scenes_);
-    // As the level choice would, mostly; sometimes whatever was stored before is kept.
+    // As the level choice would, mostly, and so no meddling; sometimes whatever was stored before is kept.
     if (below(3) != 0 && !levels_.empty()) settings().set_string("关卡", any_of(levels_));
     driver_.load(scene);
 }
@@ -319,9 +319,14 @@ void RandomPlayer::answer_for_the_host() {
 void RandomPlayer::meddle_with_the_save() {
     const std::string key(any_of(stored_keys));
     const Settings::Stored& value = any_of(odd_values);
+    meddling_.wrote(key, value);
     if (const int* whole = std::get_if<int>(&value)) return settings().set_int(key, *whole);
     if (const float* number = std::get_if<float>(&value)) return settings().set_float(key, *number);
     settings().set_string(key, std::get<std::string>(value));
+}
+
+bool went_wrong(const RandomPlayer::Tally& tally, const ErrorSorter& errors) {
+    return !tally.faults.empty() || !errors.unexplained().empty();
 }
 
 void RandomPlayer::start_a_new_run() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "random_play/meddling.h"
 
 namespace hedgerow {
 
@@ -27,8 +28,9 @@ public:
         std::vector<std::string> faults;
     };
 
-    /// The driver's game is started again on `options` whenever the play restarts it.
-    RandomPlayer(Driver& driver, GameOptions options, std::uint64_t seed);
+    /// The driver's game is started again on `options` whenever the play restarts it. What the player writes
+    /// into the save is added to `meddling`, which is that of the profile in `options`.
+    RandomPlayer(Driver& driver, GameOptions options, std::uint64_t seed, Meddling& meddling);
 
     /// Acts and runs frames until that much engine time has passed.
     void play(double seconds);
@@ -74,6 +76,7 @@ private:
 
     Driver& driver_;
     GameOptions options_;
+    Meddling& meddling_;
     std::mt19937_64 chance_;
     /// Every unit kind on each side, in the order in which they are to be placed.
     std::vector<std::pair<std::string, int>> kinds_;
@@ -82,5 +85,9 @@ private:
     std::vector<std::string> levels_;
     Tally tally_;
 };
+
+/// Whether a run went wrong: the player saw a fault, or an error was logged that its meddling does not
+/// explain.
+bool went_wrong(const RandomPlayer::Tally& tally, const ErrorSorter& errors);
 
 }  // namespace hedgerow

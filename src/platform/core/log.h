@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,23 @@ namespace hedgerow {
 void set_verbose(bool verbose);
 /// How many errors the process has logged.
 int errors_logged();
+
+/// While it lives, hands each error line to its callback as the line is logged, without the "error: " that is
+/// written before it. Listeners may overlap; each hears every line.
+class ErrorListener {
+public:
+    explicit ErrorListener(std::function<void(std::string_view)> heed);
+    ~ErrorListener();
+    ErrorListener(const ErrorListener&) = delete;
+    ErrorListener& operator=(const ErrorListener&) = delete;
+
+    /// Tells this listener and those made before it.
+    void hear(std::string_view line) const;
+
+private:
+    std::function<void(std::string_view)> heed_;
+    ErrorListener* before_;
+};
 
 void write_debug_line(std::string_view line);
 void write_error_line(std::string_view line);
